@@ -1,0 +1,34 @@
+#!/bin/sh
+# Render zorbel.svg into zorbel.png (256 px window icon) and zorbel.ico
+# (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG, rest as BMP).
+# Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+svg="$here/zorbel.svg"
+
+for tool in rsvg-convert icotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "make_icon.sh: '$tool' not found (apt-get install librsvg2-bin icoutils)" >&2
+        exit 1
+    fi
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+
+for size in 256 128 64 48 32 16; do
+    rsvg-convert --format=png --width="$size" --height="$size" \
+        --keep-aspect-ratio --background-color=none \
+        --output="$tmp/zorbel-$size.png" "$svg"
+done
+
+icotool -c -o "$tmp/zorbel.ico" \
+    -r "$tmp/zorbel-256.png" \
+    "$tmp/zorbel-128.png" "$tmp/zorbel-64.png" "$tmp/zorbel-48.png" \
+    "$tmp/zorbel-32.png" "$tmp/zorbel-16.png"
+
+cp "$tmp/zorbel.ico" "$here/zorbel.ico"
+cp "$tmp/zorbel-256.png" "$here/zorbel.png"
+# The temporary directory is removed by the trap.
+echo "wrote $here/zorbel.ico and $here/zorbel.png"

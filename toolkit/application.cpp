@@ -1,0 +1,100 @@
+#include "toolkit/application.h"
+
+#include "toolkit/drivers.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/form.h"
+#include "toolkit/form_reader.h"
+#include "toolkit/str_cat.h"
+
+namespace toolkit {
+
+TApplication* Application = nullptr;
+bool RequireDerivedFormResource = false;
+
+TApplication::TApplication()
+    : driver_(NewApplicationDriver()), message_boxes_(NewMessageBoxDriver()) {}
+
+TApplication::~TApplication() {
+  // Forms and their widgets go while the windowing system is still connected.
+  DestroyComponents();
+}
+
+void TApplication::Initialize() {
+  if (initialized_) return;
+  driver_->Initialize();
+  initialized_ = true;
+}
+
+TForm* TApplication::CreateFormOf(const TFormClass& form_class,
+                                  const std::function<std::unique_ptr<TForm>()>& make) {
+  try {
+    if (!initialized_) {
+      throw EInvalidOperation(
+          StrCat("Cannot create ", form_class.name, " before the application is initialised"));
+    }
+    std::unique_ptr<TForm> form = make();
+    if (std::optional<std::string> description = driver_->FindFormResource(form_class.name)) {
+      ReadFormDescription(*form, form_class, *description);
+    } else if (RequireDerivedFormResource) {
+      throw EResNotFound(StrCat("Form resource ", form_class.name,
+                                " not found: the class has no stored description"));
+    }
+    TForm& owned = InsertComponent(std::move(form));
+    if (main_form_ == nullptr) main_form_ = &owned;
+    return &owned;
+  } catch (const std::exception& error) {
+    ShowException(error);
+    if (main_form_ == nullptr) {
+      exit_code_ = 1;
+      Terminate();
+    }
+    return nullptr;
+  }
+}
+
+void TApplication::Run() {
+  if (terminated_ || main_form_ == nullptr) return;
+  main_form_->Show();
+  driver_->Run();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (initialized_) driver_->Terminate();
+}
+
+void TApplication::ProcessMessages() { driver_->ProcessMessages(); }
+
+void TApplication::HandleMessage() { driver_->HandleMessage(); }
+
+std::string TApplication::Title() const { return driver_->ExecutableName(); }
+
+void TApplication::MessageBox(std::string_view text) {
+  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
+  message_boxes_->ShowMessage(owner, Title(), text);
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
+  if (message_boxes_->ShowError(owner, Title(), error.what(), true) == ErrorChoice::EndProgram) {
+    Terminate();
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
+  message_boxes_->ShowError(owner, Title(), error.what(), false);
+}
+
+Platform::Platform() {
+  if (Application != nullptr) throw EInvalidOperation("The platform is already up");
+  application_ = std::make_unique<TApplication>();
+  Application = application_.get();
+}
+
+Platform::~Platform() {
+  application_.reset();
+  Application = nullptr;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,94 @@
+// TApplication: the one application object. It owns the forms, runs the event loop and shows
+// the errors that handlers raise.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/component.h"
+#include "toolkit/published.h"
+
+namespace toolkit {
+
+class ApplicationDriver;
+class MessageBoxDriver;
+class TForm;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  std::string_view ClassName() const override { return "TApplication"; }
+
+  // Connects to the windowing system.
+  void Initialize();
+
+  // Creates a form of class Form from its stored description and stores it in `reference`. The
+  // first form created becomes the main form. On failure the error is shown, `reference` stays
+  // empty, and without a main form the application is terminated with exit code 1.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = nullptr;
+    TForm* form = CreateFormOf(Form::ClassInfo(), [] { return std::unique_ptr<TForm>(new Form); });
+    reference = static_cast<Form*>(form);
+  }
+
+  // Shows the main form at its stored place and size, then dispatches events until the main
+  // form closes or Terminate is called.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void ProcessMessages();
+  // Waits for an event and dispatches it with whatever else is waiting.
+  void HandleMessage();
+
+  // The executable's file name without its extension.
+  std::string Title() const;
+  TForm* MainForm() const { return main_form_; }
+  int ExitCode() const { return exit_code_; }
+
+  // A modal message with one OK button, captioned with the title.
+  void MessageBox(std::string_view text);
+  // Shows an error raised inside a handler; the user may go on or end the program.
+  void HandleException(const std::exception& error);
+  // Shows an error that leaves nothing to go on with.
+  void ShowException(const std::exception& error);
+
+  ApplicationDriver& Driver() const { return *driver_; }
+
+ private:
+  TForm* CreateFormOf(const TFormClass& form_class,
+                      const std::function<std::unique_ptr<TForm>()>& make);
+
+  std::unique_ptr<ApplicationDriver> driver_;
+  std::unique_ptr<MessageBoxDriver> message_boxes_;
+  TForm* main_form_ = nullptr;
+  bool initialized_ = false;
+  bool terminated_ = false;
+  int exit_code_ = 0;
+};
+
+// The application object, present while a Platform lives.
+extern TApplication* Application;
+
+// When set, creating a form of a class with no stored description fails.
+extern bool RequireDerivedFormResource;
+
+// Brings up the widget set and the application object, and takes them down again, forms and
+// all, when it goes out of scope.
+class Platform {
+ public:
+  Platform();
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+ private:
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,101 @@
+#include "toolkit/color_dialog.h"
+
+#include <charconv>
+#include <optional>
+
+#include "toolkit/drivers.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/form.h"
+#include "toolkit/form_description.h"
+#include "toolkit/str_cat.h"
+
+namespace toolkit {
+
+namespace {
+
+struct CustomColorEntry {
+  int slot = 0;  // 0 for A; may lie beyond the sixteen slots
+  TColor colour = clBlack;
+};
+
+// "ColorK=00FF00": the letter names the slot, the hex digits are 0x00BBGGRR.
+std::optional<CustomColorEntry> ParseEntry(std::string_view text) {
+  constexpr std::string_view prefix = "Color";
+  if (text.size() < prefix.size() + 3 || text.substr(0, prefix.size()) != prefix) return {};
+  char letter = text[prefix.size()];
+  if (letter < 'A' || letter > 'Z' || text[prefix.size() + 1] != '=') return {};
+  std::string_view digits = text.substr(prefix.size() + 2);
+  if (digits.empty() || digits.size() > 6) return {};
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return {};
+  return CustomColorEntry{letter - 'A', static_cast<TColor>(value)};
+}
+
+std::string EntryText(int slot, TColor colour) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = StrCat("Color", static_cast<char>('A' + slot), "=");
+  for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(colour >> shift) & 0xF];
+  return text;
+}
+
+}  // namespace
+
+TColorDialog::TColorDialog(TForm& owner) : driver_(NewColorDialogDriver(owner.Driver())) {}
+
+TColorDialog::~TColorDialog() = default;
+
+std::array<TColor, TColorDialog::kCustomSlots> TColorDialog::CustomSlots() const {
+  std::array<TColor, kCustomSlots> slots;
+  slots.fill(clWhite);
+  for (const std::string& text : CustomColors) {
+    if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
+      slots[entry->slot] = entry->colour;
+    }
+  }
+  return slots;
+}
+
+void TColorDialog::StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots) {
+  std::array<bool, kCustomSlots> stored{};
+  for (std::string& text : CustomColors) {
+    if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
+      text = EntryText(entry->slot, slots[entry->slot]);
+      stored[entry->slot] = true;
+    }
+  }
+  for (int slot = 0; slot < kCustomSlots; ++slot) {
+    if (!stored[slot]) CustomColors.push_back(EntryText(slot, slots[slot]));
+  }
+}
+
+bool TColorDialog::Execute() {
+  ColorDialogRequest request{Title, Color, CustomSlots()};
+  std::optional<ColorDialogAnswer> answer = driver_->Execute(request);
+  if (!answer) return false;
+  Color = answer->color;
+  StoreCustomSlots(answer->custom_colors);
+  return true;
+}
+
+void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
+  if (p.name == "Title") {
+    Title = StringValue(p);
+  } else if (p.name == "Color") {
+    Color = ColorValue(p);
+  } else if (p.name == "CustomColors") {
+    const StringList& list = StringListValue(p);
+    for (const std::string& text : list) {
+      if (!ParseEntry(text)) {
+        throw EReadError(StrCat("line ", p.line, ": '", text,
+                                "' is not a custom colour; expected Color, a letter A to Z, '=' and"
+                                " up to six hexadecimal digits, as in 'ColorA=00FF00'"));
+      }
+    }
+    CustomColors = list;
+  } else {
+    TComponent::ReadProperty(p, handlers);
+  }
+}
+
+}  // namespace toolkit

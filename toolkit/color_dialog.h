@@ -1,0 +1,45 @@
+// TColorDialog: the modal colour chooser, with sixteen custom-colour slots kept in CustomColors
+// as "ColorA=BBGGRR" .. "ColorP=BBGGRR".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/component.h"
+#include "toolkit/graphics.h"
+
+namespace toolkit {
+
+class ColorDialogDriver;
+class TForm;
+
+class TColorDialog : public TComponent {
+ public:
+  static constexpr int kCustomSlots = 16;
+
+  explicit TColorDialog(TForm& owner);
+  ~TColorDialog() override;
+
+  std::string_view ClassName() const override { return "TColorDialog"; }
+
+  std::string Title;
+  TColor Color = clBlack;
+  std::vector<std::string> CustomColors;
+
+  // Opens the chooser modally over the owner form with Color preselected. True when the user
+  // confirms: Color then holds the choice and the sixteen slots are written back into
+  // CustomColors. False on cancel, leaving both unchanged.
+  bool Execute();
+
+  void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
+
+ private:
+  std::array<TColor, kCustomSlots> CustomSlots() const;
+  void StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots);
+
+  std::unique_ptr<ColorDialogDriver> driver_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,125 @@
+// The contract between the core and a widget set. The core keeps every setting and passes it on;
+// a driver does what the platform must do and reports platform events back only through
+// DispatchEvent (event_dispatch.h). Exactly one widget set is compiled in, and one file in it
+// defines the factories below.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "toolkit/graphics.h"
+
+namespace toolkit {
+
+class TButton;
+class TForm;
+class TTimer;
+
+class ApplicationDriver {
+ public:
+  virtual ~ApplicationDriver() = default;
+  // Connects to the windowing system.
+  virtual void Initialize() = 0;
+  // The running executable's file name without directory and extension.
+  virtual std::string ExecutableName() const = 0;
+  // The stored description of a form class, embedded in the executable, if there is one.
+  virtual std::optional<std::string> FindFormResource(std::string_view class_name) const = 0;
+  // Dispatches events until Terminate is called.
+  virtual void Run() = 0;
+  // Ends Run and every nested modal loop.
+  virtual void Terminate() = 0;
+  // Dispatches the events already waiting, then returns.
+  virtual void ProcessMessages() = 0;
+  // Waits for at least one event and dispatches what is waiting.
+  virtual void HandleMessage() = 0;
+};
+
+class FormDriver {
+ public:
+  virtual ~FormDriver() = default;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // The frame's top-left corner on the screen and the client area's size.
+  virtual void SetBounds(int left, int top, int client_width, int client_height) = 0;
+  // The font the form's controls show their captions in.
+  virtual void SetFont(const TFont& font) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual TSize ClientSize() const = 0;
+  // The frame's top-left corner on the screen.
+  virtual TPoint Position() const = 0;
+};
+
+class ButtonDriver {
+ public:
+  virtual ~ButtonDriver() = default;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Client coordinates of the parent form.
+  virtual void SetBounds(int left, int top, int width, int height) = 0;
+  // Makes the button the next stop after `previous` in its form's tab order (first if null).
+  virtual void SetTabOrderAfter(ButtonDriver* previous) = 0;
+};
+
+class TimerDriver {
+ public:
+  virtual ~TimerDriver() = default;
+  // Starts or restarts periodic ticks; false when the platform has no timer to give.
+  [[nodiscard]] virtual bool Start(int interval_ms) = 0;
+  virtual void Stop() = 0;
+};
+
+class CanvasDriver {
+ public:
+  virtual ~CanvasDriver() = default;
+  virtual void FillRect(const TRect& rect, TColor colour) = 0;
+  // Writes `text` with the top-left of its cell at (x, y). With a cell colour the whole cell is
+  // filled with it first.
+  virtual void TextOut(int x, int y, std::string_view text, const TFont& font,
+                       std::optional<TColor> cell_colour) = 0;
+  virtual TSize TextExtent(std::string_view text, const TFont& font) = 0;
+  // What the client area shows at (x, y).
+  virtual TColor GetPixel(int x, int y) = 0;
+};
+
+struct ColorDialogRequest {
+  std::string title;
+  TColor color = clBlack;
+  std::array<TColor, 16> custom_colors{};
+};
+
+struct ColorDialogAnswer {
+  TColor color = clBlack;
+  std::array<TColor, 16> custom_colors{};
+};
+
+class ColorDialogDriver {
+ public:
+  virtual ~ColorDialogDriver() = default;
+  // Runs the chooser modally over its owner; empty when the user cancels.
+  virtual std::optional<ColorDialogAnswer> Execute(const ColorDialogRequest& request) = 0;
+};
+
+enum class ErrorChoice { GoOn, EndProgram };
+
+class MessageBoxDriver {
+ public:
+  virtual ~MessageBoxDriver() = default;
+  // A modal box over `owner` (or free-standing when null) with the text and one OK button.
+  virtual void ShowMessage(FormDriver* owner, std::string_view caption, std::string_view text) = 0;
+  // The error box; `can_end` offers the user to end the program.
+  virtual ErrorChoice ShowError(FormDriver* owner, std::string_view caption, std::string_view text,
+                                bool can_end) = 0;
+};
+
+std::unique_ptr<ApplicationDriver> NewApplicationDriver();
+std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver();
+std::unique_ptr<FormDriver> NewFormDriver(TForm& form);
+std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent);
+std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& owner);
+std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form);
+std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner);
+
+}  // namespace toolkit

@@ -1,0 +1,30 @@
+#include "toolkit/event_dispatch.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "toolkit/application.h"
+#include "toolkit/component.h"
+#include "toolkit/exceptions.h"
+
+namespace toolkit {
+
+void DispatchEvent(TComponent& target, PlatformEvent event) noexcept {
+  // Once the application is ending, nothing more is delivered: no late tick draws on a
+  // closing window.
+  if (Application != nullptr && Application->Terminated()) return;
+  try {
+    try {
+      target.HandlePlatformEvent(event);
+    } catch (const std::exception& error) {
+      if (Application != nullptr) Application->HandleException(error);
+    } catch (...) {
+      if (Application != nullptr) Application->HandleException(Exception("Unknown error"));
+    }
+  } catch (const std::exception& error) {
+    // The error box itself failed; the widget set's loop must still never see an exception.
+    std::fprintf(stderr, "error while reporting an error: %s\n", error.what());
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,312 @@
+#include "toolkit/form_description.h"
+
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "toolkit/exceptions.h"
+#include "toolkit/str_cat.h"
+
+namespace toolkit {
+
+namespace {
+
+[[noreturn]] void Fail(int line, std::string_view what) {
+  throw EReadError(StrCat("line ", line, ": ", what));
+}
+
+enum class TokenKind { Identifier, Integer, String, Symbol, End };
+
+struct Token {
+  TokenKind kind = TokenKind::End;
+  std::string text;
+  int line = 0;
+};
+
+std::string_view Describe(const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Identifier: return "a name";
+    case TokenKind::Integer: return "a number";
+    case TokenKind::String: return "a string";
+    case TokenKind::Symbol: return "a symbol";
+    case TokenKind::End: return "the end of the description";
+  }
+  return "something";
+}
+
+std::string Quote(const Token& t) {
+  if (t.kind == TokenKind::End) return std::string(Describe(t));
+  return StrCat("'", t.text, "'");
+}
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : text_(text) {}
+
+  Token Next() {
+    SkipBlanks();
+    Token t;
+    t.line = line_;
+    if (pos_ >= text_.size()) return t;
+    char c = text_[pos_];
+    if (IsNameStart(c)) {
+      t.kind = TokenKind::Identifier;
+      while (pos_ < text_.size() && (IsNameChar(text_[pos_]) || text_[pos_] == '.')) {
+        t.text += text_[pos_++];
+      }
+      if (t.text.back() == '.' || t.text.find("..") != std::string::npos) {
+        Fail(t.line, StrCat("'", t.text, "' is not a valid name"));
+      }
+    } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+') {
+      t.kind = TokenKind::Integer;
+      t.text += text_[pos_++];
+      while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_]))) {
+        t.text += text_[pos_++];
+      }
+    } else if (c == '\'') {
+      t.kind = TokenKind::String;
+      ++pos_;
+      for (;;) {
+        if (pos_ >= text_.size() || text_[pos_] == '\n') {
+          Fail(t.line, "a string is not closed before the end of the line");
+        }
+        if (text_[pos_] == '\'') {
+          if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+            t.text += '\'';
+            pos_ += 2;
+            continue;
+          }
+          ++pos_;
+          break;
+        }
+        t.text += text_[pos_++];
+      }
+    } else if (c == '=' || c == ':' || c == '(' || c == ')') {
+      t.kind = TokenKind::Symbol;
+      t.text = std::string(1, c);
+      ++pos_;
+    } else {
+      Fail(line_, StrCat("unexpected character '", c, "'"));
+    }
+    return t;
+  }
+
+ private:
+  static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+  static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+  void SkipBlanks() {
+    while (pos_ < text_.size()) {
+      char c = text_[pos_];
+      if (c == '\n') {
+        ++line_;
+        ++pos_;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        ++pos_;
+      } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+      } else {
+        break;
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : lexer_(text) { Advance(); }
+
+  DescribedObject ParseRoot() {
+    if (!IsWord("object")) Fail(current_.line, StrCat("expected 'object', found ", Quote(current_)));
+    DescribedObject root = ParseObject();
+    if (current_.kind != TokenKind::End) {
+      Fail(current_.line, StrCat("expected the end of the description after the root 'end', found ", Quote(current_)));
+    }
+    return root;
+  }
+
+ private:
+  void Advance() { current_ = lexer_.Next(); }
+
+  bool IsWord(std::string_view word) const {
+    return current_.kind == TokenKind::Identifier && current_.text == word;
+  }
+  bool IsSymbol(char c) const {
+    return current_.kind == TokenKind::Symbol && current_.text.size() == 1 && current_.text[0] == c;
+  }
+
+  Token ExpectName(std::string_view what) {
+    if (current_.kind != TokenKind::Identifier || current_.text.find('.') != std::string::npos) {
+      Fail(current_.line, StrCat("expected ", what, ", found ", Quote(current_)));
+    }
+    Token t = current_;
+    Advance();
+    return t;
+  }
+
+  void ExpectSymbol(char c, std::string_view context) {
+    if (!IsSymbol(c)) {
+      Fail(current_.line, StrCat("expected '", c, "' ", context, ", found ", Quote(current_)));
+    }
+    Advance();
+  }
+
+  // At the word 'object'.
+  DescribedObject ParseObject() {
+    DescribedObject obj;
+    obj.line = current_.line;
+    Advance();
+    obj.name = ExpectName("an object name after 'object'").text;
+    ExpectSymbol(':', StrCat("after the object name '", obj.name, "'"));
+    obj.class_name = ExpectName(StrCat("a class name for '", obj.name, "'")).text;
+    for (;;) {
+      if (current_.kind == TokenKind::End) {
+        Fail(current_.line, StrCat("object '", obj.name, "' (line ", obj.line, ") has no 'end'"));
+      }
+      if (IsWord("end")) {
+        Advance();
+        return obj;
+      }
+      if (IsWord("object")) {
+        obj.children.push_back(ParseObject());
+        continue;
+      }
+      if (current_.kind != TokenKind::Identifier) {
+        Fail(current_.line, StrCat("expected a property name, 'object' or 'end', found ", Quote(current_)));
+      }
+      obj.properties.push_back(ParseProperty());
+    }
+  }
+
+  DescribedProperty ParseProperty() {
+    DescribedProperty p;
+    p.line = current_.line;
+    p.name = current_.text;
+    Advance();
+    ExpectSymbol('=', StrCat("after the property name '", p.name, "'"));
+    p.value = ParseValue(p.name);
+    return p;
+  }
+
+  DescribedValue ParseValue(const std::string& property) {
+    Token t = current_;
+    switch (t.kind) {
+      case TokenKind::Integer: {
+        Advance();
+        std::int64_t v = 0;
+        std::string_view digits = t.text;
+        if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (ec != std::errc() || end != digits.data() + digits.size()) {
+          Fail(t.line, StrCat("'", t.text, "' is not a whole number (property '", property, "')"));
+        }
+        return v;
+      }
+      case TokenKind::String:
+        Advance();
+        return t.text;
+      case TokenKind::Identifier:
+        if (t.text == "object" || t.text == "end") break;
+        Advance();
+        return Identifier{t.text};
+      case TokenKind::Symbol:
+        if (t.text == "(") return ParseList(property);
+        break;
+      case TokenKind::End:
+        break;
+    }
+    Fail(t.line, StrCat("expected a value for '", property, "', found ", Quote(t)));
+  }
+
+  StringList ParseList(const std::string& property) {
+    int open_line = current_.line;
+    Advance();
+    StringList list;
+    while (!IsSymbol(')')) {
+      if (current_.kind != TokenKind::String) {
+        if (current_.kind == TokenKind::End) {
+          Fail(current_.line, StrCat("the list of '", property, "' opened on line ", open_line, " is not closed"));
+        }
+        Fail(current_.line, StrCat("the list of '", property, "' holds quoted strings only, found ", Quote(current_)));
+      }
+      list.push_back(current_.text);
+      Advance();
+    }
+    Advance();
+    return list;
+  }
+
+  Lexer lexer_;
+  Token current_;
+};
+
+std::string_view KindName(const DescribedValue& v) {
+  switch (v.index()) {
+    case 0: return "a number";
+    case 1: return "a string";
+    case 2: return "a name";
+    default: return "a list";
+  }
+}
+
+template <class T>
+const T& Expect(const DescribedProperty& p, std::string_view wanted) {
+  if (const T* value = std::get_if<T>(&p.value)) return *value;
+  Fail(p.line, StrCat("'", p.name, "' needs ", wanted, ", found ", KindName(p.value)));
+}
+
+}  // namespace
+
+DescribedObject ParseFormDescription(std::string_view text) { return Parser(text).ParseRoot(); }
+
+std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max) {
+  std::int64_t v = Expect<std::int64_t>(p, "a number");
+  if (v < min || v > max) {
+    Fail(p.line, StrCat("'", p.name, "' is ", v, ", outside ", min, " to ", max));
+  }
+  return v;
+}
+
+const std::string& StringValue(const DescribedProperty& p) { return Expect<std::string>(p, "a string"); }
+
+const std::string& IdentifierValue(const DescribedProperty& p) {
+  return Expect<Identifier>(p, "a name").text;
+}
+
+const StringList& StringListValue(const DescribedProperty& p) {
+  return Expect<StringList>(p, "a list of strings");
+}
+
+bool BooleanValue(const DescribedProperty& p) {
+  const std::string& word = Expect<Identifier>(p, "True or False").text;
+  if (word == "True") return true;
+  if (word == "False") return false;
+  Fail(p.line, StrCat("'", p.name, "' needs True or False, found '", word, "'"));
+}
+
+std::int32_t ColorValue(const DescribedProperty& p) {
+  if (std::holds_alternative<std::int64_t>(p.value)) {
+    return static_cast<std::int32_t>(IntegerValue(p, 0, 0x00FFFFFF));
+  }
+  static constexpr std::pair<std::string_view, std::int32_t> kNamed[] = {
+      {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
+      {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
+      {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
+      {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+  };
+  const std::string& name = Expect<Identifier>(p, "a colour").text;
+  for (const auto& [known, colour] : kNamed) {
+    if (name == known) return colour;
+  }
+  Fail(p.line, StrCat("'", p.name, "' needs a colour, and '", name, "' is not a colour name"));
+}
+
+void ThrowUnknownProperty(const DescribedProperty& p, std::string_view class_name) {
+  Fail(p.line, StrCat(class_name, " has no property '", p.name, "'"));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,113 @@
+#include "toolkit/form_reader.h"
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/button.h"
+#include "toolkit/color_dialog.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/form.h"
+#include "toolkit/form_description.h"
+#include "toolkit/str_cat.h"
+#include "toolkit/timer.h"
+
+namespace toolkit {
+
+namespace {
+
+[[noreturn]] void Fail(int line, std::string_view what) {
+  throw EReadError(StrCat("line ", line, ": ", what));
+}
+
+// The component classes a description may create on a form.
+std::unique_ptr<TComponent> CreateComponent(std::string_view class_name, TForm& form) {
+  if (class_name == "TButton") return std::make_unique<TButton>(form);
+  if (class_name == "TTimer") return std::make_unique<TTimer>(form);
+  if (class_name == "TColorDialog") return std::make_unique<TColorDialog>(form);
+  return nullptr;
+}
+
+class ClassHandlers final : public HandlerLookup {
+ public:
+  ClassHandlers(TForm& form, const TFormClass& form_class) : form_(form), class_(form_class) {}
+
+  TNotifyEvent Handler(const DescribedProperty& p) const override {
+    const std::string& name = IdentifierValue(p);
+    for (const auto& method : class_.methods) {
+      if (method.name == name) return method.bind(form_);
+    }
+    Fail(p.line, StrCat(class_.name, " has no handler '", name, "' for ", p.name));
+  }
+
+ private:
+  TForm& form_;
+  const TFormClass& class_;
+};
+
+void ReadProperties(TComponent& component, const DescribedObject& object,
+                    const HandlerLookup& handlers) {
+  for (const DescribedProperty& p : object.properties) component.ReadProperty(p, handlers);
+}
+
+void StoreInField(TForm& form, const TFormClass& form_class, TComponent& component,
+                  const DescribedObject& object) {
+  for (const auto& field : form_class.fields) {
+    if (field.name != object.name) continue;
+    if (!field.store(form, component)) {
+      Fail(object.line, StrCat("the field '", object.name, "' of ", form_class.name,
+                               " cannot hold a ", object.class_name));
+    }
+    return;
+  }
+  Fail(object.line, StrCat(form_class.name, " has no field '", object.name, "'"));
+}
+
+void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
+  DescribedObject root = ParseFormDescription(text);
+  if (root.class_name != form_class.name) {
+    Fail(root.line, StrCat("the description is of class ", root.class_name, ", not ",
+                           form_class.name));
+  }
+  ClassHandlers handlers(form, form_class);
+  form.SetName(root.name);
+  form.BeginLoading();
+  ReadProperties(form, root, handlers);
+
+  std::vector<TComponent*> created;
+  for (const DescribedObject& child : root.children) {
+    std::unique_ptr<TComponent> component = CreateComponent(child.class_name, form);
+    if (!component) Fail(child.line, StrCat("unknown component class ", child.class_name));
+    if (!child.children.empty()) {
+      Fail(child.children.front().line, StrCat("a ", child.class_name, " cannot hold objects"));
+    }
+    if (form.FindComponent(child.name) != nullptr) {
+      Fail(child.line, StrCat("a second object named '", child.name, "'"));
+    }
+    component->SetName(child.name);
+    component->BeginLoading();
+    TComponent& owned = form.InsertComponent(std::move(component));
+    ReadProperties(owned, child, handlers);
+    StoreInField(form, form_class, owned, child);
+    created.push_back(&owned);
+  }
+  for (const auto& field : form_class.fields) {
+    if (!field.filled(form)) {
+      Fail(root.line, StrCat("nothing creates the field '", field.name, "' of ", form_class.name));
+    }
+  }
+  for (TComponent* component : created) component->Loaded();
+  form.Loaded();
+}
+
+}  // namespace
+
+void ReadFormDescription(TForm& form, const TFormClass& form_class, std::string_view text) {
+  try {
+    Read(form, form_class, text);
+  } catch (const EReadError& error) {
+    throw EReadError(StrCat("The stored description of ", form_class.name, " is not valid: ",
+                            error.what()));
+  }
+}
+
+}  // namespace toolkit

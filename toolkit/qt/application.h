@@ -1,0 +1,30 @@
+// The Qt application driver: owns the QApplication and its event loop.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "toolkit/drivers.h"
+
+namespace toolkit::qt {
+
+class QtApplicationDriver final : public ApplicationDriver {
+ public:
+  void Initialize() override;
+  std::string ExecutableName() const override;
+  std::optional<std::string> FindFormResource(std::string_view class_name) const override;
+  void Run() override;
+  void Terminate() override;
+  void ProcessMessages() override;
+  void HandleMessage() override;
+
+ private:
+  // QApplication keeps references to these. The program takes no arguments, so Qt is given none
+  // of the command line either.
+  int argc_ = 1;
+  char program_name_[16] = "zorbel";
+  char* argv_[2] = {program_name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace toolkit::qt

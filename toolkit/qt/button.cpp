@@ -1,0 +1,33 @@
+// Buttons are QPushButtons inside the form widget; clicks go to the core.
+#include <QPushButton>
+
+#include "toolkit/button.h"
+#include "toolkit/event_dispatch.h"
+#include "toolkit/qt/button.h"
+#include "toolkit/qt/convert.h"
+
+namespace toolkit::qt {
+
+QtButtonDriver::QtButtonDriver(TButton& button, QtFormDriver& parent)
+    : widget_(new QPushButton(&parent.Widget())) {
+  widget_->setAutoDefault(false);
+  widget_->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(widget_, &QPushButton::clicked,
+                   [&button] { DispatchEvent(button, PlatformEvent::Click); });
+  widget_->show();
+}
+
+QtButtonDriver::~QtButtonDriver() { delete widget_.data(); }
+
+void QtButtonDriver::SetCaption(std::string_view caption) { widget_->setText(ToQString(caption)); }
+
+void QtButtonDriver::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
+
+void QtButtonDriver::SetTabOrderAfter(ButtonDriver* previous) {
+  if (previous == nullptr) return;
+  QWidget::setTabOrder(static_cast<QtButtonDriver*>(previous)->widget_, widget_);
+}
+
+}  // namespace toolkit::qt

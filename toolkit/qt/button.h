@@ -1,0 +1,26 @@
+// The Qt button driver.
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+
+#include "toolkit/drivers.h"
+#include "toolkit/qt/form.h"
+
+namespace toolkit::qt {
+
+class QtButtonDriver final : public ButtonDriver {
+ public:
+  QtButtonDriver(TButton& button, QtFormDriver& parent);
+  ~QtButtonDriver() override;
+
+  void SetCaption(std::string_view caption) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetTabOrderAfter(ButtonDriver* previous) override;
+
+ private:
+  // Guarded: the form's widget deletes its children if it goes first.
+  QPointer<QPushButton> widget_;
+};
+
+}  // namespace toolkit::qt

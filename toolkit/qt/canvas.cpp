@@ -1,0 +1,48 @@
+#include "toolkit/qt/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "toolkit/qt/convert.h"
+
+namespace toolkit::qt {
+
+void QtCanvasDriver::FillRect(const TRect& rect, TColor colour) {
+  QRect area(rect.Left, rect.Top, rect.Width(), rect.Height());
+  if (area.isEmpty()) return;
+  {
+    QPainter painter(&form_.Widget().Surface());
+    painter.fillRect(area, ToQColor(colour));
+  }
+  form_.Widget().update(area);
+}
+
+void QtCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
+                             std::optional<TColor> cell_colour) {
+  const QString q_text = ToQString(text);
+  const QFont q_font = ToQFont(font);
+  const QFontMetrics metrics(q_font);
+  const QRect cell(x, y, metrics.horizontalAdvance(q_text), metrics.height());
+  {
+    QPainter painter(&form_.Widget().Surface());
+    if (cell_colour) painter.fillRect(cell, ToQColor(*cell_colour));
+    painter.setFont(q_font);
+    painter.setPen(ToQColor(font.Color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), q_text);
+  }
+  // Glyphs may overhang their cell a little, so repaint a margin around it.
+  form_.Widget().update(cell.adjusted(-2, -2, 2, 2));
+}
+
+TSize QtCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
+  const QFontMetrics metrics(ToQFont(font));
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+TColor QtCanvasDriver::GetPixel(int x, int y) {
+  const QImage& surface = form_.Widget().Surface();
+  if (!surface.valid(x, y)) return -1;  // outside the client area
+  return FromQColor(surface.pixelColor(x, y));
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,42 @@
+// Makes the Qt widget set's driver objects; this file is the whole of the choice of widget set.
+#include "toolkit/drivers.h"
+
+#include "toolkit/qt/application.h"
+#include "toolkit/qt/button.h"
+#include "toolkit/qt/canvas.h"
+#include "toolkit/qt/color_dialog.h"
+#include "toolkit/qt/form.h"
+#include "toolkit/qt/message_box.h"
+#include "toolkit/qt/timer.h"
+
+namespace toolkit {
+
+std::unique_ptr<ApplicationDriver> NewApplicationDriver() {
+  return std::make_unique<qt::QtApplicationDriver>();
+}
+
+std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
+  return std::make_unique<qt::QtMessageBoxDriver>();
+}
+
+std::unique_ptr<FormDriver> NewFormDriver(TForm& form) {
+  return std::make_unique<qt::QtFormDriver>(form);
+}
+
+std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent) {
+  return std::make_unique<qt::QtButtonDriver>(button, static_cast<qt::QtFormDriver&>(parent));
+}
+
+std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& /*owner*/) {
+  return std::make_unique<qt::QtTimerDriver>(timer);
+}
+
+std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
+  return std::make_unique<qt::QtCanvasDriver>(static_cast<qt::QtFormDriver&>(form));
+}
+
+std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) {
+  return std::make_unique<qt::QtColorDialogDriver>(static_cast<qt::QtFormDriver&>(owner));
+}
+
+}  // namespace toolkit

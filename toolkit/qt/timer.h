@@ -1,0 +1,23 @@
+// The Qt timer driver: a precise QTimer, so that ticks keep their interval.
+#pragma once
+
+#include <QTimer>
+
+#include "toolkit/drivers.h"
+
+namespace toolkit::qt {
+
+class QtTimerDriver final : public TimerDriver {
+ public:
+  explicit QtTimerDriver(TTimer& timer);
+
+  bool Start(int interval_ms) override;
+  void Stop() override;
+
+  QTimer& Timer() { return timer_; }
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace toolkit::qt
