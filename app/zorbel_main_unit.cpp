@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
 
 using namespace toolkit;
 
@@ -65,4 +66,14 @@ void Tzorbel_form::go_buttonClick(TObject* /*Sender*/) {
 
 void Tzorbel_form::zorbel_timerTimer(TObject* /*Sender*/) { draw_on_screen(); }
 
-void Tzorbel_form::colour_buttonClick(TObject* /*Sender*/) {}
+void Tzorbel_form::colour_buttonClick(TObject* /*Sender*/) {
+  // Red text would not show on red, so red is refused until another colour stands.
+  do {
+    zorbel_colour_dialog->Color = back_colour;
+    if (zorbel_colour_dialog->Execute()) back_colour = zorbel_colour_dialog->Color;
+    if (back_colour == clRed) {
+      ShowMessage("You have set the background colour to red. You will not see the red text on it.");
+    }
+  } while (back_colour == clRed);
+  set_back_colour();
+}

@@ -1,0 +1,124 @@
+// The stored-description parser: the tree it builds and the errors it gives for malformed text.
+#include "toolkit/form_description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/exceptions.h"
+
+namespace toolkit {
+namespace {
+
+TEST(FormDescription, ReadsNestedObjectsWithEveryKindOfValue) {
+  const DescribedObject root = ParseFormDescription(R"(// a comment line
+object main_form: Tmain_form
+  Left = 187
+  Top = -8
+  Caption = 'It''s a window'
+  Font.Height = -20
+  object ok_button: TButton
+    OnClick = ok_buttonClick
+  end
+  object chooser: TColorDialog
+    CustomColors = (
+      'ColorA=000000'
+      'ColorB=0000FF'
+    )
+  end
+end
+)");
+  EXPECT_EQ(root.name, "main_form");
+  EXPECT_EQ(root.class_name, "Tmain_form");
+  EXPECT_EQ(root.line, 2);
+  ASSERT_EQ(root.properties.size(), 4u);
+  EXPECT_EQ(std::get<std::int64_t>(root.properties[0].value), 187);
+  EXPECT_EQ(std::get<std::int64_t>(root.properties[1].value), -8);
+  EXPECT_EQ(std::get<std::string>(root.properties[2].value), "It's a window");
+  EXPECT_EQ(root.properties[3].name, "Font.Height");
+  EXPECT_EQ(root.properties[3].line, 6);
+
+  ASSERT_EQ(root.children.size(), 2u);
+  const DescribedObject& button = root.children[0];
+  EXPECT_EQ(button.name, "ok_button");
+  EXPECT_EQ(button.class_name, "TButton");
+  EXPECT_EQ(std::get<Identifier>(button.properties.at(0).value).text, "ok_buttonClick");
+  EXPECT_EQ(std::get<StringList>(root.children[1].properties.at(0).value),
+            (StringList{"ColorA=000000", "ColorB=0000FF"}));
+}
+
+struct Malformed {
+  const char* what;
+  const char* text;
+  const char* error;  // the whole message, line included
+};
+
+class MalformedDescription : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedDescription, FailsWithTheLineAndWhatIsWrong) {
+  try {
+    ParseFormDescription(GetParam().text);
+    FAIL() << "no error for " << GetParam().what;
+  } catch (const EReadError& error) {
+    EXPECT_STREQ(error.what(), GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedDescription,
+    testing::Values(
+        Malformed{"empty", "", "line 1: expected 'object', found the end of the description"},
+        Malformed{"no class", "object f\nend", "line 2: expected ':' after the object name 'f', found 'end'"},
+        Malformed{"missing end", "object f: Tf\n  Left = 1\n",
+                  "line 3: object 'f' (line 1) has no 'end'"},
+        Malformed{"missing equals", "object f: Tf\n  Left 1\nend",
+                  "line 2: expected '=' after the property name 'Left', found '1'"},
+        Malformed{"missing value", "object f: Tf\n  Left =\nend",
+                  "line 3: expected a value for 'Left', found 'end'"},
+        Malformed{"open string", "object f: Tf\n  Caption = 'GO\nend",
+                  "line 2: a string is not closed before the end of the line"},
+        Malformed{"bad number", "object f: Tf\n  Left = 12px\nend",
+                  "line 2: '12px' is not a whole number (property 'Left')"},
+        Malformed{"number too large", "object f: Tf\n  Left = 99999999999999999999\nend",
+                  "line 2: '99999999999999999999' is not a whole number (property 'Left')"},
+        Malformed{"stray character", "object f: Tf\n  Left = 1;\nend",
+                  "line 2: unexpected character ';'"},
+        Malformed{"list of names", "object f: Tf\n  Items = (\n    'a'\n    b\n  )\nend",
+                  "line 4: the list of 'Items' holds quoted strings only, found 'b'"},
+        Malformed{"open list", "object f: Tf\n  Items = (\n    'a'\n",
+                  "line 4: the list of 'Items' opened on line 2 is not closed"},
+        Malformed{"bad dotted name", "object f: Tf\n  Font. = 1\nend",
+                  "line 2: 'Font.' is not a valid name"},
+        Malformed{"text after the root", "object f: Tf\nend\nobject g: Tg\nend",
+                  "line 3: expected the end of the description after the root 'end', found 'object'"}),
+    [](const testing::TestParamInfo<Malformed>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (c == ' ') c = '_';
+      }
+      return name;
+    });
+
+TEST(FormDescription, TypedValuesNameThePropertyAndLine) {
+  const DescribedObject root = ParseFormDescription(
+      "object f: Tf\n  Left = 'x'\n  Enabled = Maybe\n  Color = clPink\n  Width = -5\nend");
+  auto message = [](auto read) {
+    try {
+      read();
+    } catch (const EReadError& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message([&] { IntegerValue(root.properties[0], 0, 10); }),
+            "line 2: 'Left' needs a number, found a string");
+  EXPECT_EQ(message([&] { BooleanValue(root.properties[1]); }),
+            "line 3: 'Enabled' needs True or False, found 'Maybe'");
+  EXPECT_EQ(message([&] { ColorValue(root.properties[2]); }),
+            "line 4: 'Color' needs a colour, and 'clPink' is not a colour name");
+  EXPECT_EQ(message([&] { IntegerValue(root.properties[3], 0, 10); }),
+            "line 5: 'Width' is -5, outside 0 to 10");
+}
+
+}  // namespace
+}  // namespace toolkit
