@@ -1,10 +1,18 @@
-// The Qt colour chooser driver.
+// The Qt colour chooser driver: runs ColorChooser (color_dialog_chooser.h) modally over the form.
 #pragma once
+
+#include <optional>
 
 #include "toolkit/drivers.h"
 #include "toolkit/qt/form.h"
 
+class QWidget;
+
 namespace toolkit::qt {
+
+// Runs the chooser modally over `owner` (free-standing when null) in a nested event loop, so the
+// program's timers go on ticking behind it. Empty on cancel.
+std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& request, QWidget* owner);
 
 class QtColorDialogDriver final : public ColorDialogDriver {
  public:

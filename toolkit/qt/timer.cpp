@@ -14,8 +14,9 @@ QtTimerDriver::QtTimerDriver(TTimer& timer) {
 
 bool QtTimerDriver::Start(int interval_ms) {
   timer_.start(interval_ms);
-  // Qt refuses a timer, with only a warning, when the thread cannot run one.
-  return timer_.isActive();
+  // Qt refuses a timer, with only a warning, when the thread cannot run one. The refused timer
+  // gets id 0, which isActive() counts as running, so the id is what tells.
+  return timer_.timerId() > 0;
 }
 
 void QtTimerDriver::Stop() { timer_.stop(); }
