@@ -31,6 +31,8 @@ class TTimer : public TComponent {
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
   void Loaded() override;
 
+  TimerDriver& Driver() const { return *driver_; }
+
  private:
   void HandlePlatformEvent(PlatformEvent event) override;
   void UpdateTimer();

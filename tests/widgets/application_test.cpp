@@ -1,0 +1,141 @@
+// The application object on the real widget set: its title, a form class with no stored
+// description, and the error box that catches what a handler raises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "tests/widgets/run_loop.h"
+#include "tests/widgets/support/automation.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/published.h"
+#include "toolkit/timer.h"
+
+using namespace toolkit;
+
+namespace {
+
+// Publishes a handler, but no stored description comes with it.
+class Tbare_form : public TForm {
+ public:
+  void bareClick(TObject* /*Sender*/) {}
+
+  static const TFormClass& ClassInfo() {
+    static const TFormClass info{
+        "Tbare_form", {}, {Published("bareClick", &Tbare_form::bareClick)}};
+    return info;
+  }
+};
+
+// Its timer's handler raises on the first tick only; forms/faulty_form.form describes it.
+class Tfaulty_form : public TForm {
+ public:
+  TTimer* tick_timer = nullptr;
+  int ticks = 0;
+
+  void tick_timerTimer(TObject* /*Sender*/) {
+    if (++ticks == 1) throw std::runtime_error("the first tick went wrong");
+  }
+
+  static const TFormClass& ClassInfo() {
+    static const TFormClass info{"Tfaulty_form",
+                                 {Published("tick_timer", &Tfaulty_form::tick_timer)},
+                                 {Published("tick_timerTimer", &Tfaulty_form::tick_timerTimer)}};
+    return info;
+  }
+};
+
+bool Has(const std::vector<std::string>& labels, const std::string& label) {
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+TEST(Application, TitleIsTheExecutableFileNameWithoutExtension) {
+  Platform platform;
+  Application->Initialize();
+  EXPECT_EQ(Application->Title(), ZORBEL_TEST_EXECUTABLE);
+}
+
+class NoDescriptionTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void TearDown() override { RequireDerivedFormResource = false; }
+};
+
+TEST_P(NoDescriptionTest, FailsByNameOnlyWhenADescriptionIsRequired) {
+  const bool required = GetParam();
+  Platform platform;
+  RequireDerivedFormResource = required;
+  Application->Initialize();
+  automation::ModalBoxes boxes;
+  boxes.AnswerNext("OK");
+  Tbare_form* form = nullptr;
+  Application->CreateForm(form);
+  if (required) {
+    EXPECT_EQ(form, nullptr);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_NE(boxes.Seen()[0].text.find("Tbare_form"), std::string::npos) << boxes.Seen()[0].text;
+    EXPECT_EQ(boxes.Seen()[0].caption, Application->Title());
+    EXPECT_EQ(Application->ExitCode(), 1);
+    EXPECT_TRUE(Application->Terminated());
+  } else {
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Application->MainForm(), form);
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_EQ(Application->ExitCode(), 0);
+    EXPECT_FALSE(Application->Terminated());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, NoDescriptionTest, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Required" : "NotRequired");
+                         });
+
+struct ErrorCase {
+  const char* name;
+  const char* answer;
+  bool ends;
+  friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HandlerErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(HandlerErrorTest, ReachesTheErrorBoxAndTheUserChoosesWhetherToGoOn) {
+  Platform platform;
+  Application->Initialize();
+  automation::ModalBoxes boxes;
+  boxes.AnswerNext(GetParam().answer);
+  Tfaulty_form* form = nullptr;
+  Application->CreateForm(form);
+  ASSERT_NE(form, nullptr);
+
+  ASSERT_TRUE(RunUntil([&] { return !boxes.Seen().empty(); }));
+  const automation::SeenBox& box = boxes.Seen()[0];
+  EXPECT_EQ(box.caption, Application->Title());
+  EXPECT_EQ(box.text, "the first tick went wrong");
+  EXPECT_TRUE(Has(box.buttons, "OK"));
+  EXPECT_TRUE(Has(box.buttons, "End Program"));
+  EXPECT_EQ(box.pressed, GetParam().answer);
+
+  const int ticks = form->ticks;
+  if (GetParam().ends) {
+    ASSERT_TRUE(RunUntil([] { return Application->Terminated(); }));
+    const int final_ticks = form->ticks;
+    for (int i = 0; i < 10; ++i) Application->HandleMessage();
+    EXPECT_EQ(form->ticks, final_ticks) << "a tick was handled after the end";
+  } else {
+    EXPECT_TRUE(RunUntil([&] { return form->ticks > ticks; }));
+    EXPECT_FALSE(Application->Terminated());
+  }
+  EXPECT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(Application->ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, HandlerErrorTest,
+                         ::testing::Values(ErrorCase{"GoOn", "OK", false},
+                                           ErrorCase{"EndProgram", "End Program", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,71 @@
+// GO while the greeting runs, after it has run, and when the platform has no timer to give.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/widgets/surface_scan.h"
+#include "tests/widgets/zorbel_fixture.h"
+#include "toolkit/button.h"
+#include "toolkit/timer.h"
+
+using namespace toolkit;
+
+namespace {
+
+struct RestartCase {
+  const char* name;
+  int ticks_before;  // ticks of the first run when GO is clicked again
+  friend void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GoAgainTest : public ZorbelTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(GoAgainTest, ClearsAndStartsOverFromTheTop) {
+  Go();
+  ASSERT_TRUE(RunToTick(GetParam().ticks_before));
+  ASSERT_EQ(Form().zorbel_timer->Enabled(), ticks_ < 50);
+
+  std::string first_tick;
+  after_tick_ = [&](int tick) {
+    if (tick != 1) return;
+    const TRect cell = CellAt(Form(), 4, 2, "Hello");
+    first_tick = Shows(Form(), cell, clRed) ? StrayPixel(Form(), clWhite, cell) : "no red Hello";
+  };
+  Go();
+  EXPECT_EQ(StrayPixel(Form(), clWhite), "") << "the old drawing is not cleared";
+  EXPECT_TRUE(Form().zorbel_timer->Enabled());
+  ASSERT_TRUE(RunToTick(1));
+  EXPECT_EQ(first_tick, "");
+
+  ASSERT_TRUE(RunToTick(50));
+  const TRect greeting = CellAt(Form(), 200, 100, "Hello from Zorbel");
+  EXPECT_TRUE(Shows(Form(), greeting, clRed));
+  EXPECT_EQ(StrayPixel(Form(), clWhite, greeting), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zorbel, GoAgainTest,
+                         ::testing::Values(RestartCase{"DuringARun", 10},
+                                           RestartCase{"AfterARun", 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZorbelTest, GoWithNoTimerLeftReportsItEachTime) {
+  automation::RefuseTimer(*Form().zorbel_timer);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE("GO number " + std::to_string(attempt));
+    boxes_->AnswerNext("OK");
+    automation::PressButton(*Form().go_button);
+    ASSERT_EQ(boxes_->Seen().size(), static_cast<size_t>(attempt));
+    EXPECT_EQ(boxes_->Seen().back().text, "No timers available");
+    EXPECT_EQ(boxes_->Seen().back().caption, Application->Title());
+    EXPECT_EQ(boxes_->Seen().back().pressed, "OK");
+    EXPECT_FALSE(Form().zorbel_timer->Enabled());
+    // GO cleared the surface before it asked for the timer.
+    EXPECT_EQ(StrayPixel(Form(), clWhite), "");
+  }
+  ASSERT_TRUE(RunHeartbeats(5));
+  EXPECT_EQ(ticks_, 0);
+  EXPECT_EQ(StrayPixel(Form(), clWhite), "");
+}
+
+}  // namespace
