@@ -1,0 +1,60 @@
+// The Linux build: the executable itself, on Qt's X11 platform plugin.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "program_under_test.h"
+
+namespace e2e {
+
+namespace {
+
+class NativeProgram final : public ProgramUnderTest {
+ public:
+  explicit NativeProgram(std::string executable) : executable_(std::move(executable)) {}
+
+  void Start(const std::string& display) override {
+    // Qt's own look: no forced platform, style or desktop theme from the test's environment.
+    process_.emplace(Process::Options{
+        .argv = {executable_},
+        .set_env = {{"DISPLAY", display}},
+        .unset_env = {"QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"}});
+  }
+
+  std::optional<ExitStatus> WaitForExit(Millis limit) override {
+    return process_ ? process_->WaitForExit(limit) : std::nullopt;
+  }
+
+  // With no window manager there is no frame: the top-level window is the client area.
+  Rect ClientArea(XDriver& x, XWindow main_window) override { return x.ScreenRect(main_window); }
+
+  // The window colour of the style Qt picks when no desktop asks for another.
+  Rgb FaceColour() const override { return {0xEF, 0xEF, 0xEF}; }
+
+  // By keyboard: each label's mnemonic takes the focus to its number box.
+  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) override {
+    if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
+    if (colour) {
+      const std::pair<const char*, int> boxes[] = {
+          {"alt+r", colour->r}, {"alt+g", colour->g}, {"alt+u", colour->b}};
+      for (const auto& [mnemonic, value] : boxes) {
+        std::string keys = std::string(mnemonic) + " ctrl+a";
+        for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
+        x.Keys(keys);
+      }
+    }
+    x.Keys("Return");
+  }
+
+ private:
+  std::string executable_;
+  std::optional<Process> process_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgramUnderTest> MakeNativeProgram(const std::string& executable) {
+  return std::make_unique<NativeProgram>(executable);
+}
+
+}  // namespace e2e

@@ -1,0 +1,41 @@
+// What differs between the builds of the program the scenarios run against: how it starts and
+// ends, where its client area lies inside its top-level window, its default look, and how a
+// user works the platform's colour chooser.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "x_driver.h"
+
+namespace e2e {
+
+class ProgramUnderTest {
+ public:
+  virtual ~ProgramUnderTest() = default;  // ends whatever Start() started
+
+  // Starts the program on an X display (":N").
+  virtual void Start(const std::string& display) = 0;
+  // The exit status once the program has ended, or nothing if it still runs after `limit`.
+  virtual std::optional<ExitStatus> WaitForExit(Millis limit) = 0;
+  // The main window's client area in screen coordinates, given its top-level X window.
+  virtual Rect ClientArea(XDriver& x, XWindow main_window) = 0;
+  // The style's standard window colour: what the client area shows before the program draws.
+  virtual Rgb FaceColour() const = 0;
+  // In the open colour chooser (its top-level window given), sets `colour` and confirms with
+  // OK; with no colour, confirms the one it shows.
+  virtual void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) = 0;
+};
+
+// One build the scenarios run against; `name` ends the test names (letters and digits).
+struct Build {
+  std::string name;
+  std::function<std::unique_ptr<ProgramUnderTest>()> make;
+};
+
+// The Linux build, run directly on the Qt widget set.
+std::unique_ptr<ProgramUnderTest> MakeNativeProgram(const std::string& executable);
+
+}  // namespace e2e

@@ -1,0 +1,153 @@
+// The scenarios' fixture and pixel measures.
+#include "scenario_support.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace e2e {
+
+void PrintTo(const Build& build, std::ostream* out) {
+  *out << build.name;
+}
+
+bool IsRed(Rgb p) {
+  return p.r >= 200 && p.g <= 80 && p.b <= 80;
+}
+
+bool IsDark(Rgb p) {
+  return p.r + p.g + p.b < 3 * 96;
+}
+
+bool IsBlend(Rgb p, Rgb a, Rgb b) {
+  const int pc[] = {p.r, p.g, p.b}, ac[] = {a.r, a.g, a.b}, bc[] = {b.r, b.g, b.b};
+  // How far along from b to a, measured on the channel where they differ most.
+  int widest = 0;
+  for (int c = 1; c < 3; ++c)
+    if (std::abs(ac[c] - bc[c]) > std::abs(ac[widest] - bc[widest])) widest = c;
+  if (ac[widest] == bc[widest]) return p == a;
+  const double t = double(pc[widest] - bc[widest]) / (ac[widest] - bc[widest]);
+  if (t < -0.01 || t > 1.01) return false;
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(pc[c] - (bc[c] + t * (ac[c] - bc[c]))) > 3) return false;
+  return true;
+}
+
+std::string Describe(const std::optional<Rect>& rect) {
+  return rect ? ToString(*rect) : std::string("nothing");
+}
+
+std::optional<Rect> RedInk(const Image& client) {
+  return Bounds(client, {0, 0, client.Width(), client.Height()}, IsRed, {kGoButton, kColourButton});
+}
+
+void E2eTest::Launch(const Build& build) {
+  screen_.emplace(1280, 1024);
+  program_ = build.make();
+  program_->Start(screen_->DisplayName());
+  x_.emplace(screen_->DisplayName());
+  x_->MoveMouse(0, 0);  // off the window, so no button shows a hover look
+  const std::optional<XWindow> window = AwaitWindow(kTitle, kStartLimit);
+  ASSERT_TRUE(window);
+  window_ = *window;
+  client_ = program_->ClientArea(*x_, window_);
+  // Shown once painted: the face colour in a corner, and a still picture.
+  ASSERT_TRUE(WaitUntil([&] { return Client().At(2, 2) == program_->FaceColour(); }, kStepLimit))
+      << "the window was never painted; its corner shows " << ToString(Client().At(2, 2));
+  WaitForStillPicture();
+}
+
+void E2eTest::TearDown() {
+  // The end state, for a person to look at: ZORBEL_E2E_SHOTS=<folder>.
+  const char* folder = std::getenv("ZORBEL_E2E_SHOTS");
+  if (folder == nullptr || !x_) return;
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  std::filesystem::create_directories(folder);
+  // The client area with a margin, kept on the screen wherever the window went.
+  const Rect screen{0, 0, 1280, 1024};
+  Rect around = client_.width > 0 ? client_.Grown(20) : screen;
+  const int right = std::min(around.x + around.width, screen.width);
+  const int bottom = std::min(around.y + around.height, screen.height);
+  around.x = std::clamp(around.x, 0, screen.width - 1);
+  around.y = std::clamp(around.y, 0, screen.height - 1);
+  around.width = std::max(1, right - around.x);
+  around.height = std::max(1, bottom - around.y);
+  x_->Capture(around).SavePng(std::string(folder) + "/" + name + ".png");
+}
+
+void E2eTest::ClickOn(const Rect& button) {
+  x_->Click(client_.x + button.x + button.width / 2, client_.y + button.y + button.height / 2);
+}
+
+std::optional<XWindow> E2eTest::AwaitWindow(const std::string& title, Millis limit) {
+  std::optional<XWindow> window;
+  std::optional<ExitStatus> ended;
+  WaitUntil(
+      [&] {
+        window = x_->FindWindow(title);
+        ended = program_->WaitForExit(0ms);
+        return window || ended;
+      },
+      limit);
+  EXPECT_FALSE(ended) << "the program ended with " << ToString(*ended);
+  EXPECT_TRUE(window) << "no window \"" << title << "\" shown";
+  return window;
+}
+
+void E2eTest::AwaitGone(XWindow window, const std::string& what) {
+  EXPECT_TRUE(WaitUntil([&] { return !x_->IsShown(window); }, kStepLimit))
+      << what << " still shown";
+}
+
+Image E2eTest::WaitForStillPicture() {
+  Image last = Client();
+  WaitUntil(
+      [&] {
+        Image now = Client();
+        const bool still = now == last;
+        last = std::move(now);
+        return still;
+      },
+      kStepLimit, 100ms);
+  return last;
+}
+
+Image E2eTest::WaitForGreeting() {
+  // The run has ended once red reaches far past where a lone "Hello" can be.
+  const bool greeted = WaitUntil(
+      [&] {
+        const auto ink = Bounds(Client(), kGreetingArea, IsRed);
+        return ink && ink->x + ink->width >= 300;
+      },
+      kStepLimit);
+  EXPECT_TRUE(greeted) << "no greeting; red ink at " << Describe(RedInk(Client()));
+  return WaitForStillPicture();
+}
+
+void E2eTest::ExpectGreeting(const Image& client, Rgb background) {
+  EXPECT_EQ(CountOutside(client, {kGoButton, kColourButton, kGreetingArea},
+                         [&](Rgb p) { return p != background; }),
+            0)
+      << "the client area outside the greeting and the buttons is not all " << ToString(background)
+      << "; red ink at " << Describe(RedInk(client));
+  const std::optional<Rect> ink = RedInk(client);
+  ASSERT_TRUE(ink) << "no red text";
+  // The text cell starts at (200, 100); the ink sits a little inside it. 16 pt bold at 96 dpi
+  // is a 21 px face, whose letters here (no descenders) stand about 15 px tall.
+  EXPECT_GE(ink->x, 200) << ToString(*ink);
+  EXPECT_LE(ink->x, 204) << ToString(*ink);
+  EXPECT_GE(ink->y, 100) << ToString(*ink);
+  EXPECT_LE(ink->y, 108) << ToString(*ink);
+  EXPECT_GE(ink->height, 14) << ToString(*ink);
+  EXPECT_LE(ink->height, 21) << ToString(*ink);
+  EXPECT_GE(ink->width, 150) << "not the whole greeting: " << ToString(*ink);
+  EXPECT_EQ(CountOutside(client, {kGoButton, kColourButton},
+                         [&](Rgb p) { return !IsBlend(p, kRed, background); }),
+            0)
+      << "colours other than red on " << ToString(background) << " around the greeting";
+}
+
+}  // namespace e2e
