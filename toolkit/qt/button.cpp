@@ -9,7 +9,7 @@
 namespace toolkit::qt {
 
 QtButtonDriver::QtButtonDriver(TButton& button, QtFormDriver& parent)
-    : widget_(new QPushButton(&parent.Widget())) {
+    : parent_(parent), widget_(new QPushButton(&parent.Widget())) {
   widget_->setAutoDefault(false);
   widget_->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(widget_, &QPushButton::clicked,
@@ -17,17 +17,22 @@ QtButtonDriver::QtButtonDriver(TButton& button, QtFormDriver& parent)
   widget_->show();
 }
 
-QtButtonDriver::~QtButtonDriver() { delete widget_.data(); }
+QtButtonDriver::~QtButtonDriver() {
+  delete widget_.data();
+}
 
-void QtButtonDriver::SetCaption(std::string_view caption) { widget_->setText(ToQString(caption)); }
+void QtButtonDriver::SetCaption(std::string_view caption) {
+  widget_->setText(ToQString(caption));
+}
 
 void QtButtonDriver::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
 }
 
 void QtButtonDriver::SetTabOrderAfter(ButtonDriver* previous) {
-  if (previous == nullptr) return;
-  QWidget::setTabOrder(static_cast<QtButtonDriver*>(previous)->widget_, widget_);
+  QWidget* after =
+      previous != nullptr ? static_cast<QtButtonDriver*>(previous)->widget_.data() : nullptr;
+  parent_.SetTabStopAfter(after, widget_);
 }
 
 }  // namespace toolkit::qt

@@ -19,6 +19,7 @@ class QtButtonDriver final : public ButtonDriver {
   void SetTabOrderAfter(ButtonDriver* previous) override;
 
  private:
+  QtFormDriver& parent_;
   // Guarded: the form's widget deletes its children if it goes first.
   QPointer<QPushButton> widget_;
 };

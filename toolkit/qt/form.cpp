@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include "toolkit/event_dispatch.h"
@@ -56,17 +56,49 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   DispatchEvent(form_, PlatformEvent::Close);
 }
 
-void FormWidget::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // As in a dialog, the first stop of the tab order starts with the focus.
-  if (focusWidget() == nullptr) focusNextChild();
+void FormWidget::SetTabStopAfter(QWidget* previous, QWidget* stop) {
+  if (previous == nullptr) tab_stops_.clear();
+  tab_stops_.emplace_back(stop);
+}
+
+void FormWidget::FocusFirstStop() {
+  // As in a dialog, the first tab stop starts with the focus.
+  if (focusWidget() != nullptr) return;
+  for (const QPointer<QWidget>& stop : tab_stops_) {
+    if (stop && stop->isEnabled() && stop->isVisible()) {
+      stop->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+  const auto count = static_cast<qsizetype>(tab_stops_.size());
+  if (count == 0) return QWidget::focusNextPrevChild(next);
+  qsizetype current = -1;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (tab_stops_[i] == focusWidget()) current = i;
+  }
+  for (qsizetype step = 1; step <= count; ++step) {
+    const qsizetype offset = next ? step : count - step;
+    const QPointer<QWidget>& stop = tab_stops_[(current + offset + count) % count];
+    if (stop && stop->isEnabled() && stop->isVisible()) {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 QtFormDriver::QtFormDriver(TForm& form) : widget_(new FormWidget(form)) {}
 
-QtFormDriver::~QtFormDriver() { delete widget_; }
+QtFormDriver::~QtFormDriver() {
+  delete widget_;
+}
 
-void QtFormDriver::SetCaption(std::string_view caption) { widget_->setWindowTitle(ToQString(caption)); }
+void QtFormDriver::SetCaption(std::string_view caption) {
+  widget_->setWindowTitle(ToQString(caption));
+}
 
 void QtFormDriver::SetBounds(int left, int top, int client_width, int client_height) {
   // QWidget::move places the frame; resize sizes the client area.
@@ -74,14 +106,25 @@ void QtFormDriver::SetBounds(int left, int top, int client_width, int client_hei
   widget_->resize(client_width, client_height);
 }
 
-void QtFormDriver::SetFont(const TFont& font) { widget_->setFont(ToQFont(font)); }
+void QtFormDriver::SetFont(const TFont& font) {
+  widget_->setFont(ToQFont(font));
+}
 
-void QtFormDriver::Show() { widget_->show(); }
+void QtFormDriver::Show() {
+  widget_->show();
+  widget_->FocusFirstStop();
+}
 
-void QtFormDriver::Hide() { widget_->hide(); }
+void QtFormDriver::Hide() {
+  widget_->hide();
+}
 
-TSize QtFormDriver::ClientSize() const { return {widget_->width(), widget_->height()}; }
+TSize QtFormDriver::ClientSize() const {
+  return {widget_->width(), widget_->height()};
+}
 
-TPoint QtFormDriver::Position() const { return {widget_->x(), widget_->y()}; }
+TPoint QtFormDriver::Position() const {
+  return {widget_->x(), widget_->y()};
+}
 
 }  // namespace toolkit::qt

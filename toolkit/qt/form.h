@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/drivers.h"
 
@@ -19,15 +21,21 @@ class FormWidget final : public QWidget {
   // What canvas drawing goes into; the window shows it on every repaint.
   QImage& Surface() { return surface_; }
 
+  // Tab and Shift+Tab move through these stops in order. Kept here rather than in Qt's focus
+  // chain, which ignores some reorderings.
+  void SetTabStopAfter(QWidget* previous, QWidget* stop);
+  void FocusFirstStop();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   TForm& form_;
   QImage surface_;
+  std::vector<QPointer<QWidget>> tab_stops_;
 };
 
 class QtFormDriver final : public FormDriver {
@@ -44,6 +52,10 @@ class QtFormDriver final : public FormDriver {
   TPoint Position() const override;
 
   FormWidget& Widget() { return *widget_; }
+
+  void SetTabStopAfter(QWidget* previous, QWidget* stop) {
+    widget_->SetTabStopAfter(previous, stop);
+  }
 
  private:
   FormWidget* widget_;  // deleted in the destructor; Qt parents none of it
