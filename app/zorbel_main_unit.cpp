@@ -64,7 +64,9 @@ void Tzorbel_form::go_buttonClick(TObject* /*Sender*/) {
   zorbel_timer->SetEnabled(true);
 }
 
-void Tzorbel_form::zorbel_timerTimer(TObject* /*Sender*/) { draw_on_screen(); }
+void Tzorbel_form::zorbel_timerTimer(TObject* /*Sender*/) {
+  draw_on_screen();
+}
 
 void Tzorbel_form::colour_buttonClick(TObject* /*Sender*/) {
   // Red text would not show on red, so red is refused until another colour stands.
@@ -72,7 +74,8 @@ void Tzorbel_form::colour_buttonClick(TObject* /*Sender*/) {
     zorbel_colour_dialog->Color = back_colour;
     if (zorbel_colour_dialog->Execute()) back_colour = zorbel_colour_dialog->Color;
     if (back_colour == clRed) {
-      ShowMessage("You have set the background colour to red. You will not see the red text on it.");
+      ShowMessage(
+          "You have set the background colour to red. You will not see the red text on it.");
     }
   } while (back_colour == clRed);
   set_back_colour();

@@ -63,11 +63,17 @@ void TApplication::Terminate() {
   if (initialized_) driver_->Terminate();
 }
 
-void TApplication::ProcessMessages() { driver_->ProcessMessages(); }
+void TApplication::ProcessMessages() {
+  driver_->ProcessMessages();
+}
 
-void TApplication::HandleMessage() { driver_->HandleMessage(); }
+void TApplication::HandleMessage() {
+  driver_->HandleMessage();
+}
 
-std::string TApplication::Title() const { return driver_->ExecutableName(); }
+std::string TApplication::Title() const {
+  return driver_->ExecutableName();
+}
 
 void TApplication::MessageBox(std::string_view text) {
   FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;

@@ -47,7 +47,9 @@ void TButton::HandlePlatformEvent(PlatformEvent event) {
 }
 
 void TButton::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
-  auto coordinate = [&p] { return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate)); };
+  auto coordinate = [&p] {
+    return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate));
+  };
   auto extent = [&p] { return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate)); };
   if (p.name == "Caption") {
     SetCaption(StringValue(p));

@@ -8,7 +8,9 @@ TCanvas::TCanvas(FormDriver& form) : driver_(NewCanvasDriver(form)) {}
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::FillRect(const TRect& rect) { driver_->FillRect(rect, Brush.Color); }
+void TCanvas::FillRect(const TRect& rect) {
+  driver_->FillRect(rect, Brush.Color);
+}
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   std::optional<TColor> cell;
@@ -16,8 +18,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   driver_->TextOut(x, y, text, Font, cell);
 }
 
-TSize TCanvas::TextExtent(std::string_view text) { return driver_->TextExtent(text, Font); }
+TSize TCanvas::TextExtent(std::string_view text) {
+  return driver_->TextExtent(text, Font);
+}
 
-TColor TCanvas::Pixels(int x, int y) { return driver_->GetPixel(x, y); }
+TColor TCanvas::Pixels(int x, int y) {
+  return driver_->GetPixel(x, y);
+}
 
 }  // namespace toolkit

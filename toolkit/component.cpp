@@ -4,7 +4,9 @@
 
 namespace toolkit {
 
-TComponent::~TComponent() { DestroyComponents(); }
+TComponent::~TComponent() {
+  DestroyComponents();
+}
 
 void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   component->owner_ = this;

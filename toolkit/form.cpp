@@ -34,8 +34,12 @@ void TForm::SetCaption(std::string caption) {
   driver_->SetCaption(caption_);
 }
 
-int TForm::Left() const { return visible_ ? driver_->Position().x : left_; }
-int TForm::Top() const { return visible_ ? driver_->Position().y : top_; }
+int TForm::Left() const {
+  return visible_ ? driver_->Position().x : left_;
+}
+int TForm::Top() const {
+  return visible_ ? driver_->Position().y : top_;
+}
 
 void TForm::SetPosition(int left, int top) {
   left_ = left;
@@ -43,8 +47,12 @@ void TForm::SetPosition(int left, int top) {
   driver_->SetBounds(left_, top_, client_width_, client_height_);
 }
 
-int TForm::ClientWidth() const { return driver_->ClientSize().cx; }
-int TForm::ClientHeight() const { return driver_->ClientSize().cy; }
+int TForm::ClientWidth() const {
+  return driver_->ClientSize().cx;
+}
+int TForm::ClientHeight() const {
+  return driver_->ClientSize().cy;
+}
 
 void TForm::SetClientSize(int width, int height) {
   client_width_ = width;
@@ -99,7 +107,9 @@ void TForm::Loaded() {
 }
 
 void TForm::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
-  auto coordinate = [&p] { return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate)); };
+  auto coordinate = [&p] {
+    return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate));
+  };
   auto extent = [&p] { return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate)); };
   if (p.name == "Caption") {
     SetCaption(StringValue(p));

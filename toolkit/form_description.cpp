@@ -25,11 +25,16 @@ struct Token {
 
 std::string_view Describe(const Token& t) {
   switch (t.kind) {
-    case TokenKind::Identifier: return "a name";
-    case TokenKind::Integer: return "a number";
-    case TokenKind::String: return "a string";
-    case TokenKind::Symbol: return "a symbol";
-    case TokenKind::End: return "the end of the description";
+    case TokenKind::Identifier:
+      return "a name";
+    case TokenKind::Integer:
+      return "a number";
+    case TokenKind::String:
+      return "a string";
+    case TokenKind::Symbol:
+      return "a symbol";
+    case TokenKind::End:
+      return "the end of the description";
   }
   return "something";
 }
@@ -92,7 +97,9 @@ class Lexer {
   }
 
  private:
-  static bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+  static bool IsNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+  }
   static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
   void SkipBlanks() {
@@ -121,10 +128,12 @@ class Parser {
   explicit Parser(std::string_view text) : lexer_(text) { Advance(); }
 
   DescribedObject ParseRoot() {
-    if (!IsWord("object")) Fail(current_.line, StrCat("expected 'object', found ", Quote(current_)));
+    if (!IsWord("object"))
+      Fail(current_.line, StrCat("expected 'object', found ", Quote(current_)));
     DescribedObject root = ParseObject();
     if (current_.kind != TokenKind::End) {
-      Fail(current_.line, StrCat("expected the end of the description after the root 'end', found ", Quote(current_)));
+      Fail(current_.line, StrCat("expected the end of the description after the root 'end', found ",
+                                 Quote(current_)));
     }
     return root;
   }
@@ -176,7 +185,8 @@ class Parser {
         continue;
       }
       if (current_.kind != TokenKind::Identifier) {
-        Fail(current_.line, StrCat("expected a property name, 'object' or 'end', found ", Quote(current_)));
+        Fail(current_.line,
+             StrCat("expected a property name, 'object' or 'end', found ", Quote(current_)));
       }
       obj.properties.push_back(ParseProperty());
     }
@@ -229,9 +239,11 @@ class Parser {
     while (!IsSymbol(')')) {
       if (current_.kind != TokenKind::String) {
         if (current_.kind == TokenKind::End) {
-          Fail(current_.line, StrCat("the list of '", property, "' opened on line ", open_line, " is not closed"));
+          Fail(current_.line,
+               StrCat("the list of '", property, "' opened on line ", open_line, " is not closed"));
         }
-        Fail(current_.line, StrCat("the list of '", property, "' holds quoted strings only, found ", Quote(current_)));
+        Fail(current_.line, StrCat("the list of '", property, "' holds quoted strings only, found ",
+                                   Quote(current_)));
       }
       list.push_back(current_.text);
       Advance();
@@ -246,10 +258,14 @@ class Parser {
 
 std::string_view KindName(const DescribedValue& v) {
   switch (v.index()) {
-    case 0: return "a number";
-    case 1: return "a string";
-    case 2: return "a name";
-    default: return "a list";
+    case 0:
+      return "a number";
+    case 1:
+      return "a string";
+    case 2:
+      return "a name";
+    default:
+      return "a list";
   }
 }
 
@@ -261,7 +277,9 @@ const T& Expect(const DescribedProperty& p, std::string_view wanted) {
 
 }  // namespace
 
-DescribedObject ParseFormDescription(std::string_view text) { return Parser(text).ParseRoot(); }
+DescribedObject ParseFormDescription(std::string_view text) {
+  return Parser(text).ParseRoot();
+}
 
 std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max) {
   std::int64_t v = Expect<std::int64_t>(p, "a number");
@@ -271,7 +289,9 @@ std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int
   return v;
 }
 
-const std::string& StringValue(const DescribedProperty& p) { return Expect<std::string>(p, "a string"); }
+const std::string& StringValue(const DescribedProperty& p) {
+  return Expect<std::string>(p, "a string");
+}
 
 const std::string& IdentifierValue(const DescribedProperty& p) {
   return Expect<Identifier>(p, "a name").text;
@@ -293,10 +313,12 @@ std::int32_t ColorValue(const DescribedProperty& p) {
     return static_cast<std::int32_t>(IntegerValue(p, 0, 0x00FFFFFF));
   }
   static constexpr std::pair<std::string_view, std::int32_t> kNamed[] = {
-      {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-      {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
-      {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
-      {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+      {"clBlack", 0x000000}, {"clMaroon", 0x000080},  {"clGreen", 0x008000},
+      {"clOlive", 0x008080}, {"clNavy", 0x800000},    {"clPurple", 0x800080},
+      {"clTeal", 0x808000},  {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
+      {"clRed", 0x0000FF},   {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+      {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+      {"clWhite", 0xFFFFFF},
   };
   const std::string& name = Expect<Identifier>(p, "a colour").text;
   for (const auto& [known, colour] : kNamed) {

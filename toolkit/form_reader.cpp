@@ -65,8 +65,8 @@ void StoreInField(TForm& form, const TFormClass& form_class, TComponent& compone
 void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
   DescribedObject root = ParseFormDescription(text);
   if (root.class_name != form_class.name) {
-    Fail(root.line, StrCat("the description is of class ", root.class_name, ", not ",
-                           form_class.name));
+    Fail(root.line,
+         StrCat("the description is of class ", root.class_name, ", not ", form_class.name));
   }
   ClassHandlers handlers(form, form_class);
   form.SetName(root.name);
@@ -105,8 +105,8 @@ void ReadFormDescription(TForm& form, const TFormClass& form_class, std::string_
   try {
     Read(form, form_class, text);
   } catch (const EReadError& error) {
-    throw EReadError(StrCat("The stored description of ", form_class.name, " is not valid: ",
-                            error.what()));
+    throw EReadError(
+        StrCat("The stored description of ", form_class.name, " is not valid: ", error.what()));
   }
 }
 

@@ -11,8 +11,12 @@ int MulDiv(int a, int b, int c) {
 }
 }  // namespace
 
-int TFont::Size() const { return -MulDiv(Height, 72, PixelsPerInch); }
+int TFont::Size() const {
+  return -MulDiv(Height, 72, PixelsPerInch);
+}
 
-void TFont::SetSize(int points) { Height = -MulDiv(points, PixelsPerInch, 72); }
+void TFont::SetSize(int points) {
+  Height = -MulDiv(points, PixelsPerInch, 72);
+}
 
 }  // namespace toolkit

@@ -12,7 +12,9 @@ namespace toolkit {
 
 TTimer::TTimer(TForm& owner) : driver_(NewTimerDriver(*this, owner.Driver())) {}
 
-TTimer::~TTimer() { driver_->Stop(); }
+TTimer::~TTimer() {
+  driver_->Stop();
+}
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

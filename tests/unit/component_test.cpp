@@ -11,7 +11,9 @@ namespace {
 
 class Recorder : public TComponent {
  public:
-  Recorder(std::string name, std::vector<std::string>& log) : log_(log) { SetName(std::move(name)); }
+  Recorder(std::string name, std::vector<std::string>& log) : log_(log) {
+    SetName(std::move(name));
+  }
   ~Recorder() override { log_.push_back(Name()); }
 
  private:

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedDescription,
     testing::Values(
         Malformed{"empty", "", "line 1: expected 'object', found the end of the description"},
-        Malformed{"no class", "object f\nend", "line 2: expected ':' after the object name 'f', found 'end'"},
+        Malformed{"no class", "object f\nend",
+                  "line 2: expected ':' after the object name 'f', found 'end'"},
         Malformed{"missing end", "object f: Tf\n  Left = 1\n",
                   "line 3: object 'f' (line 1) has no 'end'"},
         Malformed{"missing equals", "object f: Tf\n  Left 1\nend",
@@ -89,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 4: the list of 'Items' opened on line 2 is not closed"},
         Malformed{"bad dotted name", "object f: Tf\n  Font. = 1\nend",
                   "line 2: 'Font.' is not a valid name"},
-        Malformed{"text after the root", "object f: Tf\nend\nobject g: Tg\nend",
-                  "line 3: expected the end of the description after the root 'end', found 'object'"}),
+        Malformed{
+            "text after the root", "object f: Tf\nend\nobject g: Tg\nend",
+            "line 3: expected the end of the description after the root 'end', found 'object'"}),
     [](const testing::TestParamInfo<Malformed>& info) {
       std::string name = info.param.what;
       for (char& c : name) {

@@ -46,8 +46,10 @@ constexpr const char* kComponents = R"(
   end
 )";
 
-std::string Description(const std::string& extra_root_lines, const std::string& extra_objects = "") {
-  return "object read_form: Tread_form\n" + extra_root_lines + kComponents + extra_objects + "end\n";
+std::string Description(const std::string& extra_root_lines,
+                        const std::string& extra_objects = "") {
+  return "object read_form: Tread_form\n" + extra_root_lines + kComponents + extra_objects +
+         "end\n";
 }
 
 class FormReaderTest : public ::testing::Test {
@@ -128,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                "    object inner: TButton\n    end\n  end\nend\n",
                "line 3: a TButton cannot hold objects"},
         Misfit{"malformed custom colour",
-               Description("", "  object chooser: TColorDialog\n    CustomColors = (\n"
-                               "      'ColorA=00GG00'\n    )\n  end\n"),
+               Description("",
+                           "  object chooser: TColorDialog\n    CustomColors = (\n"
+                           "      'ColorA=00GG00'\n    )\n  end\n"),
                "line 11: 'ColorA=00GG00' is not a custom colour; expected Color, a letter A to Z, "
                "'=' and up to six hexadecimal digits, as in 'ColorA=00FF00'"},
         Misfit{"syntax", "object read_form Tread_form\nend\n",
