@@ -1,8 +1,12 @@
 // What the widget tests do as the user or as the platform, which the core API cannot: answer a
-// modal box, press a button's widget, refuse a timer. One implementation per widget set.
+// modal box or the colour chooser, press a button's widget, refuse a timer. One implementation
+// per widget set.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +27,31 @@ struct SeenBox {
   std::string pressed;               // empty when no answer was scheduled
 };
 
-// Watches for modal boxes while it lives; needs the application initialised. Each box that
-// appears takes the next scheduled answer. A box with no answer left is recorded and closed,
-// so that a test fails instead of hanging.
+// What the user does in the colour chooser: optionally enter a colour by its red, green and
+// blue, optionally add the current colour to the custom colours, then confirm or cancel.
+struct ChooserAnswer {
+  std::optional<toolkit::TColor> colour;  // none leaves the shown colour as it is
+  bool add_to_custom = false;
+  bool confirm = false;
+
+  static ChooserAnswer Confirm(toolkit::TColor c) { return {c, false, true}; }
+  static ChooserAnswer ConfirmAdded(toolkit::TColor c) { return {c, true, true}; }
+  static ChooserAnswer Cancel() { return {}; }
+};
+
+// A colour chooser as the user saw it when it opened.
+struct SeenChooser {
+  std::string caption;
+  toolkit::TColor preselected = 0;
+  std::array<toolkit::TColor, 16> custom_colours{};
+  bool answered = false;  // false when no answer was scheduled
+};
+
+// Watches for modal boxes and colour choosers while it lives; needs the application
+// initialised. Answers are taken in the order scheduled: each window that appears takes the
+// next one if it is of its kind. A window with no answer for it is recorded and closed (a
+// chooser cancelled), so that a test fails instead of hanging; a program that keeps asking
+// gets black confirmed after many of them.
 class ModalBoxes {
  public:
   ModalBoxes();
@@ -33,9 +59,13 @@ class ModalBoxes {
   ModalBoxes(const ModalBoxes&) = delete;
   ModalBoxes& operator=(const ModalBoxes&) = delete;
 
-  // The next box that appears is answered by pressing the button labelled `label`.
-  void AnswerNext(std::string label);
+  // The next box that appears is answered by pressing the button labelled `label`, once `when`
+  // holds (at once if not given); `when` is asked repeatedly while the box stays open.
+  void AnswerNext(std::string label, std::function<bool()> when = {});
+  // The next colour chooser that appears is answered so.
+  void AnswerNextChooser(ChooserAnswer answer);
   const std::vector<SeenBox>& Seen() const;
+  const std::vector<SeenChooser>& SeenChoosers() const;
 
   struct Watcher;
 

@@ -1,18 +1,23 @@
-// The widget tests' automation on the Qt widget set: modal boxes are found by polling the
-// application's active modal widget, and a timer is refused by moving its QTimer to a thread
-// that never runs, from where Qt will not start it.
+// The widget tests' automation on the Qt widget set: modal boxes and the colour chooser are
+// found by polling the application's active modal widget and answered through their widgets,
+// and a timer is refused by moving its QTimer to a thread that never runs, from where Qt will
+// not start it.
 #include "tests/widgets/support/automation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <deque>
 #include <stdexcept>
+#include <variant>
 
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -40,13 +45,73 @@ QList<QAbstractButton*> ButtonsOf(QWidget& box) {
   return box.findChildren<QAbstractButton*>();
 }
 
+// The chooser's parts go by their object names, as a user goes by their labels.
+QSpinBox& NumberBox(QWidget& chooser, const char* name) {
+  auto* box = chooser.findChild<QSpinBox*>(QString::fromLatin1(name));
+  if (box == nullptr) throw std::logic_error(std::string("the chooser has no field ") + name);
+  return *box;
+}
+
+// Selects what the field shows and types over it.
+void Type(QWidget& chooser, const char* name, int value) {
+  QSpinBox& box = NumberBox(chooser, name);
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, QString::number(value));
+}
+
+SeenChooser LookAtChooser(QWidget& chooser) {
+  SeenChooser seen;
+  seen.caption = chooser.windowTitle().toStdString();
+  seen.preselected =
+      toolkit::RGB(NumberBox(chooser, "red").value(), NumberBox(chooser, "green").value(),
+                   NumberBox(chooser, "blue").value());
+  for (std::size_t i = 0; i < seen.custom_colours.size(); ++i) {
+    auto* cell = chooser.findChild<QWidget*>(QStringLiteral("custom_%1").arg(i));
+    if (cell == nullptr)
+      throw std::logic_error("the chooser has no custom slot " + std::to_string(i));
+    seen.custom_colours[i] = toolkit::qt::FromQColor(cell->property("color").value<QColor>());
+  }
+  return seen;
+}
+
+void AnswerChooser(QWidget& chooser, const ChooserAnswer& answer) {
+  if (answer.colour) {
+    Type(chooser, "red", toolkit::GetRValue(*answer.colour));
+    Type(chooser, "green", toolkit::GetGValue(*answer.colour));
+    Type(chooser, "blue", toolkit::GetBValue(*answer.colour));
+  }
+  if (answer.add_to_custom) {
+    auto* add = chooser.findChild<QAbstractButton*>(QStringLiteral("add_custom"));
+    if (add == nullptr) throw std::logic_error("the chooser has no add button");
+    add->click();
+  }
+  auto* buttons = chooser.findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+  if (buttons == nullptr) throw std::logic_error("the chooser has no buttons");
+  buttons->button(answer.confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+}
+
+// Past this many windows in a row with no answer the program is taken to be asking forever.
+constexpr int kUnansweredLimit = 20;
+
 }  // namespace
 
 struct ModalBoxes::Watcher {
+  struct BoxAnswer {
+    std::string label;
+    std::function<bool()> when;
+  };
+
   QTimer poll;
-  std::deque<std::string> answers;
+  std::deque<std::variant<BoxAnswer, ChooserAnswer>> answers;
   std::vector<SeenBox> seen;
-  QPointer<QWidget> answered;  // a box stays modal until its loop has seen the answer
+  std::vector<SeenChooser> choosers;
+  int unanswered = 0;
+  // The window being answered; it stays modal until its loop has seen the answer.
+  QPointer<QWidget> current;
+  bool acted = false;
+  std::function<void()> act;
+  std::function<bool()> when;
 
   Watcher() {
     poll.setInterval(10);
@@ -55,31 +120,72 @@ struct ModalBoxes::Watcher {
   }
 
   void Look() {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || box == answered.data()) return;
-    answered = box;
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr) return;
+    if (window != current.data()) {
+      current = window;
+      acted = false;
+      when = {};
+      if (window->objectName() == QLatin1String("toolkit_color_dialog")) {
+        TakeChooser(*window);
+      } else {
+        TakeBox(*window);
+      }
+    }
+    if (acted || (when && !when())) return;
+    acted = true;
+    act();
+  }
+
+  void TakeChooser(QWidget& window) {
+    SeenChooser record = LookAtChooser(window);
+    ChooserAnswer answer;
+    if (!answers.empty() && std::holds_alternative<ChooserAnswer>(answers.front())) {
+      answer = std::get<ChooserAnswer>(answers.front());
+      answers.pop_front();
+      record.answered = true;
+      unanswered = 0;
+    } else if (++unanswered > kUnansweredLimit) {
+      answer = ChooserAnswer::Confirm(toolkit::clBlack);
+    }
+    choosers.push_back(record);
+    QPointer<QWidget> chooser = &window;
+    act = [chooser, answer] {
+      if (chooser) AnswerChooser(*chooser, answer);
+    };
+  }
+
+  void TakeBox(QWidget& box) {
     SeenBox record;
-    record.caption = box->windowTitle().toStdString();
-    if (auto* message_box = qobject_cast<QMessageBox*>(box)) {
+    record.caption = box.windowTitle().toStdString();
+    if (auto* message_box = qobject_cast<QMessageBox*>(&box)) {
       record.text = message_box->text().toStdString();
     }
-    QAbstractButton* press = nullptr;
-    for (QAbstractButton* button : ButtonsOf(*box)) {
+    auto* next = answers.empty() ? nullptr : std::get_if<BoxAnswer>(&answers.front());
+    QPointer<QAbstractButton> press;
+    for (QAbstractButton* button : ButtonsOf(box)) {
       record.buttons.push_back(ShownLabel(button->text()));
-      if (!answers.empty() && record.buttons.back() == answers.front()) press = button;
+      if (next != nullptr && record.buttons.back() == next->label) press = button;
     }
     if (press != nullptr) {
-      record.pressed = answers.front();
+      record.pressed = next->label;
+      when = std::move(next->when);
       answers.pop_front();
+      unanswered = 0;
+    } else {
+      ++unanswered;
     }
     seen.push_back(record);
-    if (press != nullptr) {
-      press->click();
-    } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
-      dialog->reject();
-    } else {
-      box->close();
-    }
+    QPointer<QWidget> window = &box;
+    act = [window, press] {
+      if (press) {
+        press->click();
+      } else if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
+        dialog->reject();
+      } else if (window) {
+        window->close();
+      }
+    };
   }
 };
 
@@ -87,12 +193,20 @@ ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>()) {}
 
 ModalBoxes::~ModalBoxes() = default;
 
-void ModalBoxes::AnswerNext(std::string label) {
-  watcher_->answers.push_back(std::move(label));
+void ModalBoxes::AnswerNext(std::string label, std::function<bool()> when) {
+  watcher_->answers.push_back(Watcher::BoxAnswer{std::move(label), std::move(when)});
+}
+
+void ModalBoxes::AnswerNextChooser(ChooserAnswer answer) {
+  watcher_->answers.push_back(answer);
 }
 
 const std::vector<SeenBox>& ModalBoxes::Seen() const {
   return watcher_->seen;
+}
+
+const std::vector<SeenChooser>& ModalBoxes::SeenChoosers() const {
+  return watcher_->choosers;
 }
 
 void PressButton(toolkit::TButton& button) {
