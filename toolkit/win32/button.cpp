@@ -1,0 +1,43 @@
+// Buttons are push-button controls that are tab stops; the form turns their BN_CLICKED into the
+// core's Click, and the dialog manager in the message loop gives them Tab and Space.
+#include "toolkit/win32/button.h"
+
+#include "toolkit/exceptions.h"
+#include "toolkit/win32/convert.h"
+
+namespace toolkit::win32 {
+
+Win32ButtonDriver::Win32ButtonDriver(TButton& button, Win32FormDriver& parent) {
+  const auto id = static_cast<INT_PTR>(parent.NewControlId());
+  window_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                            0, 0, 0, 0, parent.Handle(), reinterpret_cast<HMENU>(id),
+                            GetModuleHandleW(nullptr), nullptr);
+  if (window_ == nullptr) throw EOutOfResources("Cannot create a button");
+  // The form finds the button a click came from here.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&button));
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.ControlFont()), FALSE);
+}
+
+Win32ButtonDriver::~Win32ButtonDriver() {
+  // The form's window takes its children with it if it went first.
+  if (IsWindow(window_)) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+void Win32ButtonDriver::SetCaption(std::string_view caption) {
+  SetWindowTextW(window_, Widen(caption).c_str());
+}
+
+void Win32ButtonDriver::SetBounds(int left, int top, int width, int height) {
+  SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32ButtonDriver::SetTabOrderAfter(ButtonDriver* previous) {
+  // The dialog manager tabs in z-order.
+  HWND after = previous != nullptr ? static_cast<Win32ButtonDriver*>(previous)->window_ : HWND_TOP;
+  SetWindowPos(window_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace toolkit::win32

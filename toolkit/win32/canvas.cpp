@@ -1,0 +1,70 @@
+// Canvas drawing with GDI on the form window's DC, outside WM_PAINT: what the system repaints
+// later shows the window's background again, as on the platform's own canvases.
+#include "toolkit/win32/canvas.h"
+
+#include "toolkit/win32/convert.h"
+
+namespace toolkit::win32 {
+
+HBRUSH Win32CanvasDriver::Brush(TColor colour) {
+  if (!brush_ || brush_colour_ != colour) {
+    brush_.reset(CreateSolidBrush(ToColorRef(colour)));
+    brush_colour_ = colour;
+  }
+  return brush_.get();
+}
+
+HFONT Win32CanvasDriver::Font(const TFont& font) {
+  if (!font_ || font.Name != font_key_.Name || font.Height != font_key_.Height ||
+      font.Style != font_key_.Style) {
+    font_ = CreateFontFrom(font);
+    font_key_ = font;
+  }
+  return font_.get();
+}
+
+void Win32CanvasDriver::FillRect(const TRect& rect, TColor colour) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  WindowDC dc(form_.Handle());
+  if (!dc) return;
+  const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  ::FillRect(dc, &area, Brush(colour));
+}
+
+void Win32CanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
+                                std::optional<TColor> cell_colour) {
+  const std::wstring wide = Widen(text);
+  WindowDC dc(form_.Handle());
+  if (!dc) return;
+  SelectedObject selected(dc, Font(font));
+  SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  SetTextColor(dc, ToColorRef(font.Color));
+  if (cell_colour) {
+    // Opaque text: GDI fills the cell, advance width by font height, with the background colour.
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, ToColorRef(*cell_colour));
+  } else {
+    SetBkMode(dc, TRANSPARENT);
+  }
+  TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+TSize Win32CanvasDriver::TextExtent(std::string_view text, const TFont& font) {
+  const std::wstring wide = Widen(text);
+  WindowDC dc(form_.Handle());
+  if (!dc) return {};
+  SelectedObject selected(dc, Font(font));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  return {size.cx, size.cy};
+}
+
+TColor Win32CanvasDriver::GetPixel(int x, int y) {
+  WindowDC dc(form_.Handle());
+  if (!dc) return -1;
+  const COLORREF colour = ::GetPixel(dc, x, y);
+  // Outside the client area there is nothing to read.
+  return colour == CLR_INVALID ? -1 : static_cast<TColor>(colour);
+}
+
+}  // namespace toolkit::win32

@@ -1,0 +1,32 @@
+// The Win32 canvas driver: draws straight onto the form's client area through a window DC and
+// keeps no picture of it; the brush and font of the last call are kept for the next.
+#pragma once
+
+#include "toolkit/drivers.h"
+#include "toolkit/win32/form.h"
+#include "toolkit/win32/gdi.h"
+
+namespace toolkit::win32 {
+
+class Win32CanvasDriver final : public CanvasDriver {
+ public:
+  explicit Win32CanvasDriver(Win32FormDriver& form) : form_(form) {}
+
+  void FillRect(const TRect& rect, TColor colour) override;
+  void TextOut(int x, int y, std::string_view text, const TFont& font,
+               std::optional<TColor> cell_colour) override;
+  TSize TextExtent(std::string_view text, const TFont& font) override;
+  TColor GetPixel(int x, int y) override;
+
+ private:
+  HBRUSH Brush(TColor colour);
+  HFONT Font(const TFont& font);
+
+  Win32FormDriver& form_;
+  UniqueBrush brush_;
+  TColor brush_colour_ = 0;
+  UniqueFont font_;
+  TFont font_key_;  // what font_ was made from; its colour does not matter
+};
+
+}  // namespace toolkit::win32

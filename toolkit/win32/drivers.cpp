@@ -1,0 +1,45 @@
+// Makes the Win32 widget set's driver objects; this file is the whole of the choice of widget set.
+#include "toolkit/drivers.h"
+
+#include "toolkit/win32/application.h"
+#include "toolkit/win32/button.h"
+#include "toolkit/win32/canvas.h"
+#include "toolkit/win32/color_dialog.h"
+#include "toolkit/win32/form.h"
+#include "toolkit/win32/message_box.h"
+#include "toolkit/win32/timer.h"
+
+namespace toolkit {
+
+std::unique_ptr<ApplicationDriver> NewApplicationDriver() {
+  return std::make_unique<win32::Win32ApplicationDriver>();
+}
+
+std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
+  return std::make_unique<win32::Win32MessageBoxDriver>();
+}
+
+std::unique_ptr<FormDriver> NewFormDriver(TForm& form) {
+  return std::make_unique<win32::Win32FormDriver>(form);
+}
+
+std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent) {
+  return std::make_unique<win32::Win32ButtonDriver>(button,
+                                                    static_cast<win32::Win32FormDriver&>(parent));
+}
+
+std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& owner) {
+  return std::make_unique<win32::Win32TimerDriver>(timer,
+                                                   static_cast<win32::Win32FormDriver&>(owner));
+}
+
+std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
+  return std::make_unique<win32::Win32CanvasDriver>(static_cast<win32::Win32FormDriver&>(form));
+}
+
+std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) {
+  return std::make_unique<win32::Win32ColorDialogDriver>(
+      static_cast<win32::Win32FormDriver&>(owner));
+}
+
+}  // namespace toolkit
