@@ -76,8 +76,14 @@ std::string TApplication::Title() const {
 }
 
 void TApplication::MessageBox(std::string_view text) {
+  AbortIfTerminated();
   FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
   message_boxes_->ShowMessage(owner, Title(), text);
+  AbortIfTerminated();
+}
+
+void TApplication::AbortIfTerminated() const {
+  if (terminated_) throw EAbort("The application is ending");
 }
 
 void TApplication::HandleException(const std::exception& error) {

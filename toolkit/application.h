@@ -53,6 +53,9 @@ class TApplication : public TComponent {
 
   // A modal message with one OK button, captioned with the title.
   void MessageBox(std::string_view text);
+  // Raises EAbort once the application is ending. A modal dialog returns at once then, so a
+  // handler that opens dialogs until the user gives an answer would otherwise never end.
+  void AbortIfTerminated() const;
   // Shows an error raised inside a handler; the user may go on or end the program.
   void HandleException(const std::exception& error);
   // Shows an error that leaves nothing to go on with.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "toolkit/application.h"
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
@@ -70,8 +71,10 @@ void TColorDialog::StoreCustomSlots(const std::array<TColor, kCustomSlots>& slot
 }
 
 bool TColorDialog::Execute() {
+  if (Application != nullptr) Application->AbortIfTerminated();
   ColorDialogRequest request{Title, Color, CustomSlots()};
   std::optional<ColorDialogAnswer> answer = driver_->Execute(request);
+  if (Application != nullptr) Application->AbortIfTerminated();
   if (!answer) return false;
   Color = answer->color;
   StoreCustomSlots(answer->custom_colors);

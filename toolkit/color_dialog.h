@@ -30,7 +30,8 @@ class TColorDialog : public TComponent {
 
   // Opens the chooser modally over the owner form with Color preselected. True when the user
   // confirms: Color then holds the choice and the sixteen slots are written back into
-  // CustomColors. False on cancel, leaving both unchanged.
+  // CustomColors. False on cancel, leaving both unchanged. Raises EAbort once the application
+  // is ending.
   bool Execute();
 
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;

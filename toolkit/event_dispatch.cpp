@@ -16,6 +16,8 @@ void DispatchEvent(TComponent& target, PlatformEvent event) noexcept {
   try {
     try {
       target.HandlePlatformEvent(event);
+    } catch (const EAbort&) {
+      // Unwound on purpose; nothing to report.
     } catch (const std::exception& error) {
       if (Application != nullptr) Application->HandleException(error);
     } catch (...) {

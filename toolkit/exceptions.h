@@ -30,6 +30,12 @@ class EReadError : public Exception {
   using Exception::Exception;
 };
 
+// Unwinds a handler without a report: a modal dialog cannot run once the application is ending.
+class EAbort : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The layer was used in the wrong order or with the wrong parts.
 class EInvalidOperation : public Exception {
  public:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "toolkit/exceptions.h"
@@ -50,7 +51,10 @@ end
 struct Malformed {
   const char* what;
   const char* text;
-  const char* error;  // the whole message, line included
+  const char* error;
+  friend void PrintTo(const Malformed& c, std::ostream* out) {
+    *out << c.what;
+  }  // the whole message, line included
 };
 
 class MalformedDescription : public testing::TestWithParam<Malformed> {};

@@ -11,8 +11,11 @@
 
 #include "tests/widgets/surface_scan.h"
 #include "tests/widgets/zorbel_fixture.h"
+#include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/color_dialog.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/exceptions.h"
 #include "toolkit/timer.h"
 
 using namespace toolkit;
@@ -190,6 +193,20 @@ TEST_F(ColourTest, RedChosenDuringARunLeavesATrailUntilAnotherColourStands) {
   ASSERT_TRUE(RunToTick(kLastTick));
   EXPECT_TRUE(Shows(Form(), Greeting(), clRed));
   EXPECT_EQ(StrayPixel(Form(), clGreen, Greeting()), "") << "not erased with green";
+}
+
+}  // namespace
+
+namespace {
+
+// Once the program is ending every dialog would return at once, and the refusal of red would
+// reopen the chooser for ever: the exchange is unwound instead, with nothing shown.
+TEST_F(ColourTest, NoDialogOpensOnceTheProgramIsEnding) {
+  Application->Terminate();
+  EXPECT_THROW(Form().colour_buttonClick(nullptr), EAbort);
+  EXPECT_THROW(ShowMessage("too late"), EAbort);
+  EXPECT_TRUE(boxes_->SeenChoosers().empty());
+  EXPECT_TRUE(boxes_->Seen().empty());
 }
 
 }  // namespace

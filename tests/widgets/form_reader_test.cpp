@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "toolkit/application.h"
@@ -89,7 +90,10 @@ TEST_F(FormReaderTest, FillsFieldsSetsPropertiesAndBindsHandlers) {
 struct Misfit {
   const char* what;
   std::string text;
-  const char* error;  // after "The stored description of Tread_form is not valid: "
+  const char* error;
+  friend void PrintTo(const Misfit& c, std::ostream* out) {
+    *out << c.what;
+  }  // after "The stored description of Tread_form is not valid: "
 };
 
 class FormReaderMisfitTest : public FormReaderTest, public ::testing::WithParamInterface<Misfit> {};
