@@ -51,10 +51,8 @@ end
 struct Malformed {
   const char* what;
   const char* text;
-  const char* error;
-  friend void PrintTo(const Malformed& c, std::ostream* out) {
-    *out << c.what;
-  }  // the whole message, line included
+  const char* error;  // the whole message, line included
+  friend void PrintTo(const Malformed& c, std::ostream* out) { *out << c.what; }
 };
 
 class MalformedDescription : public testing::TestWithParam<Malformed> {};

@@ -90,10 +90,8 @@ TEST_F(FormReaderTest, FillsFieldsSetsPropertiesAndBindsHandlers) {
 struct Misfit {
   const char* what;
   std::string text;
-  const char* error;
-  friend void PrintTo(const Misfit& c, std::ostream* out) {
-    *out << c.what;
-  }  // after "The stored description of Tread_form is not valid: "
+  const char* error;  // after "The stored description of Tread_form is not valid: "
+  friend void PrintTo(const Misfit& c, std::ostream* out) { *out << c.what; }
 };
 
 class FormReaderMisfitTest : public FormReaderTest, public ::testing::WithParamInterface<Misfit> {};
