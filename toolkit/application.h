@@ -33,7 +33,7 @@ class TApplication : public TComponent {
   template <class Form>
   void CreateForm(Form*& reference) {
     reference = nullptr;
-    TForm* form = CreateFormOf(Form::ClassInfo(), [] { return std::unique_ptr<TForm>(new Form); });
+    TForm* form = CreateFormOf(Form::ClassInfo(), [] { return std::make_unique<Form>(); });
     reference = static_cast<Form*>(form);
   }
 
