@@ -37,5 +37,8 @@ struct Build {
 
 // The Linux build, run directly on the Qt widget set.
 std::unique_ptr<ProgramUnderTest> MakeNativeProgram(const std::string& executable);
+// The Windows build under Wine, in the Wine prefix `prefix` (created on first use).
+std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
+                                                  const std::string& prefix);
 
 }  // namespace e2e

@@ -36,7 +36,8 @@ inline constexpr Millis kStepLimit = 15000ms;
 
 bool IsRed(Rgb p);
 bool IsDark(Rgb p);
-// A colour between `a` and `b`, as the smoothed edge of text in `a` drawn on `b` is.
+// A colour between `a` and `b`, as the smoothed edge of text in `a` drawn on `b` is: mixed
+// straight from the stored values, or in linear light as a gamma-correcting rasteriser does.
 bool IsBlend(Rgb p, Rgb a, Rgb b);
 
 // The smallest rectangle inside `area`, outside `skip`, holding every pixel that matches.
@@ -93,8 +94,8 @@ class E2eTest : public testing::Test {
   // A top-level window of the program, once it is shown; fails the test if it never is.
   std::optional<XWindow> AwaitWindow(const std::string& title, Millis limit = kStepLimit);
   void AwaitGone(XWindow window, const std::string& what);
-  // Waits until two captures a little apart agree, and returns the picture.
-  Image WaitForStillPicture();
+  // Waits until the picture stays the same over `span`, and returns it.
+  Image WaitForStillPicture(Millis span = 100ms);
   // Waits for the animation to end with the greeting, and returns the picture.
   Image WaitForGreeting();
   // "Hello from Zorbel" in red at (200, 100), and nothing else on `background`.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -17,8 +18,28 @@
 namespace e2e {
 namespace {
 
+// The Windows build runs under Wine when the cross build has made it and Wine is there.
+bool WineBuildIsThere() {
+  return std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
+         std::string_view(ZORBEL_E2E_WINESERVER) != "";
+}
+
 std::vector<Build> Builds() {
-  return {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
+  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
+  if (WineBuildIsThere()) {
+    builds.push_back({"Wine", [] {
+                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
+                      }});
+  }
+  return builds;
+}
+
+// Says, in the test results, when the scenarios left the Windows build out.
+TEST(WineBuild, IsThereForTheScenarios) {
+  if (!WineBuildIsThere()) {
+    GTEST_SKIP() << "no Windows build to run under Wine (" ZORBEL_E2E_WINDOWS_PROGRAM
+                    " and wineserver are needed): its scenarios are left out";
+  }
 }
 
 // ---- 1. Start-up ----
@@ -261,13 +282,55 @@ INSTANTIATE_TEST_SUITE_P(
       return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
     });
 
+// ---- 6. A repaint shows the background where the drawing was ----
+
+// The Windows canvas draws straight on the window and keeps no picture of it: a part of the
+// client area that comes back into view is painted again with the window's face colour. Wine
+// keeps the picture while the window is only covered by another, so the window is dragged by
+// its title bar partly off the screen and back. The Linux build keeps its drawing.
+class Repaint : public E2eTest, public testing::WithParamInterface<Build> {};
+
+TEST_P(Repaint, WhatCameBackIntoViewShowsTheFaceColour) {
+  if (GetParam().name == "Native") GTEST_SKIP() << "the Linux build keeps its drawing";
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
+  ClickOn(kGoButton);
+  const Image greeted = WaitForGreeting();
+
+  // The title bar, clear of the title; dragged to the screen's edge, the window leaves off the
+  // screen as much of the client area as reaches to the middle of "Hello from".
+  const Rect home = x().ScreenRect(window_);
+  const int grab_x = client_.x + 290;
+  const int grab_y = (home.y + client_.y) / 2;
+  const int away = home.x - grab_x;
+  x().Drag(grab_x, grab_y, 0, grab_y);
+  EXPECT_TRUE(WaitUntil([&] { return x().ScreenRect(window_).x == away; }, kStepLimit))
+      << "the window was not moved to x " << away;
+  x().Drag(0, grab_y, grab_x, grab_y);
+  ASSERT_TRUE(WaitUntil([&] { return x().ScreenRect(window_) == home; }, kStepLimit))
+      << "the window did not come back";
+  const Image after = WaitForStillPicture();
+
+  // Wine paints again a few pixels less than went off the screen; the edge is left out.
+  const Rect back{0, 0, 280, client_.height};
+  const Rect stayed{300, 0, client_.width - 300, client_.height};
+  const Rgb face = program().FaceColour();
+  EXPECT_EQ(CountOutside(after.Crop(back), {kColourButton}, [&](Rgb p) { return p != face; }), 0)
+      << "what came back is not all the face colour; red ink at " << Describe(RedInk(after));
+  EXPECT_TRUE(after.Crop(stayed) == greeted.Crop(stayed))
+      << "the drawing changed where the window stayed on the screen";
+  EXPECT_TRUE(RedInk(after)) << "nothing of the greeting is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, Repaint, testing::ValuesIn(Builds()),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace e2e
 
 namespace e2e {
 namespace {
 
-// ---- 6. Nothing is kept between runs ----
+// ---- 7. Nothing is kept between runs ----
 
 // Every file under `dir`, recursively, as paths relative to it.
 std::vector<std::string> FilesUnder(const std::filesystem::path& dir) {

@@ -293,6 +293,20 @@ void XDriver::Click(int x, int y) {
   XSync(display_, False);
 }
 
+void XDriver::Drag(int from_x, int from_y, int to_x, int to_y) {
+  MoveMouse(from_x, from_y);
+  xdo_mouse_down(xdo_, CURRENTWINDOW, 1);
+  // In steps, as a hand moves, so that whoever follows the pointer sees it go.
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    std::this_thread::sleep_for(20ms);
+    MoveMouse(from_x + (to_x - from_x) * step / kSteps, from_y + (to_y - from_y) * step / kSteps);
+  }
+  std::this_thread::sleep_for(20ms);
+  xdo_mouse_up(xdo_, CURRENTWINDOW, 1);
+  XSync(display_, False);
+}
+
 bool XDriver::Focus(XWindow window, Millis limit) {
   return WaitUntil(
       [&] {

@@ -143,6 +143,8 @@ class XDriver {
 
   void MoveMouse(int x, int y);
   void Click(int x, int y);
+  // Presses the first button at (from_x, from_y), moves to (to_x, to_y) and lets go.
+  void Drag(int from_x, int from_y, int to_x, int to_y);
   // Gives a shown window the keyboard; false if it did not take it.
   bool Focus(XWindow window, Millis limit);
   // Keys, such as "Tab" or "ctrl+a 2 5 5" (chords of X key names, apart by spaces), to the

@@ -48,6 +48,13 @@ class Tfaulty_form : public TForm {
   }
 };
 
+// The error box's button that ends the program: the Windows box offers OK and Cancel.
+#ifdef _WIN32
+constexpr char kEndProgram[] = "Cancel";
+#else
+constexpr char kEndProgram[] = "End Program";
+#endif
+
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
@@ -114,9 +121,10 @@ TEST_P(HandlerErrorTest, ReachesTheErrorBoxAndTheUserChoosesWhetherToGoOn) {
   ASSERT_TRUE(RunUntil([&] { return !boxes.Seen().empty(); }));
   const automation::SeenBox& box = boxes.Seen()[0];
   EXPECT_EQ(box.caption, Application->Title());
-  EXPECT_EQ(box.text, "the first tick went wrong");
+  // The error's message comes first; a box may add how to answer it.
+  EXPECT_TRUE(box.text.starts_with("the first tick went wrong")) << box.text;
   EXPECT_TRUE(Has(box.buttons, "OK"));
-  EXPECT_TRUE(Has(box.buttons, "End Program"));
+  EXPECT_TRUE(Has(box.buttons, kEndProgram));
   EXPECT_EQ(box.pressed, GetParam().answer);
 
   const int ticks = form->ticks;
@@ -135,7 +143,7 @@ TEST_P(HandlerErrorTest, ReachesTheErrorBoxAndTheUserChoosesWhetherToGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Application, HandlerErrorTest,
                          ::testing::Values(ErrorCase{"GoOn", "OK", false},
-                                           ErrorCase{"EndProgram", "End Program", true}),
+                                           ErrorCase{"EndProgram", kEndProgram, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST_F(ZorbelTest, GoWithNoTimerLeftReportsItEachTime) {
     boxes_->AnswerNext("OK");
     automation::PressButton(*Form().go_button);
     ASSERT_EQ(boxes_->Seen().size(), static_cast<size_t>(attempt));
-    EXPECT_EQ(boxes_->Seen().back().text, "No timers available");
+    // The error box may add how to answer it.
+    EXPECT_TRUE(boxes_->Seen().back().text.starts_with("No timers available"))
+        << boxes_->Seen().back().text;
     EXPECT_EQ(boxes_->Seen().back().caption, Application->Title());
     EXPECT_EQ(boxes_->Seen().back().pressed, "OK");
     EXPECT_FALSE(Form().zorbel_timer->Enabled());

@@ -29,6 +29,10 @@ void Win32ApplicationDriver::Initialize() {
   controls.dwICC = ICC_STANDARD_CLASSES;
   InitCommonControlsEx(&controls);
   RegisterFormClass();
+  // A quit that an earlier application of this thread left would end this one's loops at once.
+  MSG left;
+  while (PeekMessageW(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
 std::string Win32ApplicationDriver::ExecutableName() const {

@@ -1,0 +1,89 @@
+// The Windows build: the .exe under 64-bit Wine in a Wine prefix of the tests' own, set up for an
+// X server with no window manager, so that Wine draws each window's frame itself.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "program_under_test.h"
+
+namespace e2e {
+
+namespace {
+
+// Wine's frame with its default metrics: a 4-pixel border and, above the client area, a 19-pixel
+// caption.
+constexpr int kBorder = 4;
+constexpr int kCaption = 19;
+
+class WineProgram final : public ProgramUnderTest {
+ public:
+  WineProgram(std::string executable, std::string prefix)
+      : executable_(std::move(executable)), prefix_(std::move(prefix)) {}
+
+  ~WineProgram() override {
+    process_.reset();
+    // The prefix's server and services would outlive the program, on this test's X server.
+    Process kill({.argv = {ZORBEL_E2E_WINESERVER, "-k"},
+                  .set_env = {{"WINEPREFIX", prefix_}},
+                  .unset_env = {},
+                  .inherit_fd = -1,
+                  .quiet = true});
+    kill.WaitForExit(kStopLimit);
+  }
+  WineProgram(const WineProgram&) = delete;
+  WineProgram& operator=(const WineProgram&) = delete;
+
+  void Start(const std::string& display) override {
+    // The runner creates the prefix on its first use; it needs the display for that too.
+    process_.emplace(Process::Options{.argv = {ZORBEL_E2E_WINE_RUN, executable_},
+                                      .set_env = {{"DISPLAY", display}, {"WINEPREFIX", prefix_}},
+                                      .unset_env = {},
+                                      .inherit_fd = -1,
+                                      .quiet = true});
+  }
+
+  std::optional<ExitStatus> WaitForExit(Millis limit) override {
+    return process_ ? process_->WaitForExit(limit) : std::nullopt;
+  }
+
+  // The frame is drawn inside the top-level X window; the client area has no X window of its own.
+  Rect ClientArea(XDriver& x, XWindow main_window) override {
+    const Rect frame = x.ScreenRect(main_window);
+    return {frame.x + kBorder, frame.y + kBorder + kCaption, frame.width - 2 * kBorder,
+            frame.height - 2 * kBorder - kCaption};
+  }
+
+  // Wine's button face.
+  Rgb FaceColour() const override { return {0xF5, 0xF5, 0xF5}; }
+
+  // By keyboard: each label's mnemonic takes the focus to its field and selects what it holds.
+  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) override {
+    if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
+    if (colour) {
+      const std::pair<const char*, int> fields[] = {
+          {"alt+r", colour->r}, {"alt+g", colour->g}, {"alt+b", colour->b}};
+      for (const auto& [mnemonic, value] : fields) {
+        std::string keys = mnemonic;
+        for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
+        x.Keys(keys);
+      }
+    }
+    x.Keys("Return");
+  }
+
+ private:
+  static constexpr Millis kStopLimit = 15000ms;
+
+  std::string executable_;
+  std::string prefix_;
+  std::optional<Process> process_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
+                                                  const std::string& prefix) {
+  return std::make_unique<WineProgram>(executable, prefix);
+}
+
+}  // namespace e2e

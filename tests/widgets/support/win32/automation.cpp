@@ -1,0 +1,347 @@
+// The widget tests' automation on the Win32 widget set: a thread timer, which every modal loop of
+// the thread delivers, finds the open dialog box (a message box or the colour chooser) and
+// answers it through its controls; a timer is refused by a SetTimer in the test executable's
+// import table that fails for it, as the system does when it has no timers left.
+#include "tests/widgets/support/automation.h"
+
+#include <deque>
+#include <set>
+#include <stdexcept>
+#include <variant>
+
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/timer.h"
+#include "toolkit/win32/convert.h"
+#include "toolkit/win32/form.h"
+#include "toolkit/win32/timer.h"
+#include "toolkit/win32/win32_api.h"
+
+using toolkit::win32::Narrow;
+
+namespace automation {
+
+namespace {
+
+// The chooser's controls, by their dialog ids.
+constexpr int kRedField = 706;
+constexpr int kGreenField = 707;
+constexpr int kBlueField = 708;
+constexpr int kAddToCustom = 712;
+constexpr int kCustomArea = 721;  // the sixteen custom slots: eight across, two down
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), int(text.size()))));
+  return Narrow(text);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// "&Add" is shown as "Add"; "&&" stands for a shown "&".
+std::string ShownLabel(const std::string& label) {
+  std::string shown;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '&' && i + 1 < label.size()) ++i;
+    shown += label[i];
+  }
+  return shown;
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+// The dialog box of this thread that takes the user's input: shown and enabled, not an owner
+// that a box above it disabled.
+HWND OpenDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        if (!IsWindowVisible(window) || !IsWindowEnabled(window) || ClassOf(window) != L"#32770") {
+          return TRUE;
+        }
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+bool IsChooser(HWND dialog) {
+  return GetDlgItem(dialog, kRedField) != nullptr && GetDlgItem(dialog, kAddToCustom) != nullptr;
+}
+
+void Click(HWND button) {
+  SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+void ClickId(HWND dialog, int id) {
+  HWND button = GetDlgItem(dialog, id);
+  if (button == nullptr) throw std::logic_error("the dialog has no button " + std::to_string(id));
+  Click(button);
+}
+
+// Selects what the field shows and types over it.
+void Type(HWND dialog, int field_id, int value) {
+  HWND field = GetDlgItem(dialog, field_id);
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, 0, -1);
+  for (char digit : std::to_string(value)) SendMessageW(field, WM_CHAR, WPARAM(digit), 0);
+}
+
+int Field(HWND dialog, int field_id) {
+  return static_cast<int>(GetDlgItemInt(dialog, field_id, nullptr, FALSE));
+}
+
+// The custom slots are drawn, not controls: each is read off the screen at its middle, as the
+// user sees it.
+std::array<toolkit::TColor, 16> CustomSlots(HWND dialog) {
+  UpdateWindow(dialog);
+  RECT area{};
+  GetWindowRect(GetDlgItem(dialog, kCustomArea), &area);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  std::array<toolkit::TColor, 16> slots{};
+  HDC dc = GetDC(dialog);
+  for (int i = 0; i < 16; ++i) {
+    const int x = area.left + (2 * (i % 8) + 1) * width / 16;
+    const int y = area.top + (2 * (i / 8) + 1) * height / 4;
+    slots[std::size_t(i)] = static_cast<toolkit::TColor>(GetPixel(dc, x, y));
+  }
+  ReleaseDC(dialog, dc);
+  return slots;
+}
+
+SeenChooser LookAtChooser(HWND chooser) {
+  SeenChooser seen;
+  seen.caption = TextOf(chooser);
+  seen.preselected = toolkit::RGB(Field(chooser, kRedField), Field(chooser, kGreenField),
+                                  Field(chooser, kBlueField));
+  seen.custom_colours = CustomSlots(chooser);
+  return seen;
+}
+
+void AnswerChooser(HWND chooser, const ChooserAnswer& answer) {
+  if (answer.colour) {
+    Type(chooser, kRedField, toolkit::GetRValue(*answer.colour));
+    Type(chooser, kGreenField, toolkit::GetGValue(*answer.colour));
+    Type(chooser, kBlueField, toolkit::GetBValue(*answer.colour));
+  }
+  if (answer.add_to_custom) ClickId(chooser, kAddToCustom);
+  ClickId(chooser, answer.confirm ? IDOK : IDCANCEL);
+}
+
+// Past this many windows in a row with no answer the program is taken to be asking forever.
+constexpr int kUnansweredLimit = 20;
+
+}  // namespace
+
+struct ModalBoxes::Watcher {
+  struct BoxAnswer {
+    std::string label;
+    std::function<bool()> when;
+  };
+
+  static inline Watcher* instance = nullptr;  // the timer's callback has no room for a pointer
+
+  UINT_PTR poll = 0;
+  std::deque<std::variant<BoxAnswer, ChooserAnswer>> answers;
+  std::vector<SeenBox> seen;
+  std::vector<SeenChooser> choosers;
+  int unanswered = 0;
+  // The window being answered; it stays open until its loop has seen the answer.
+  HWND current = nullptr;
+  bool acted = false;
+  bool looking = false;
+  std::function<void()> act;
+  std::function<bool()> when;
+
+  Watcher() {
+    if (instance != nullptr) throw std::logic_error("one ModalBoxes at a time");
+    instance = this;
+    poll = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { instance->Look(); });
+    if (poll == 0) throw std::runtime_error("no timer to watch for boxes with");
+  }
+
+  ~Watcher() {
+    KillTimer(nullptr, poll);
+    instance = nullptr;
+  }
+
+  void Look() {
+    // Answering may run a loop of its own that ticks again.
+    if (looking) return;
+    looking = true;
+    LookOnce();
+    looking = false;
+  }
+
+  void LookOnce() {
+    HWND window = OpenDialog();
+    if (window == nullptr) return;
+    if (window != current) {
+      current = window;
+      acted = false;
+      when = {};
+      if (IsChooser(window)) {
+        TakeChooser(window);
+      } else {
+        TakeBox(window);
+      }
+    }
+    if (acted || (when && !when())) return;
+    acted = true;
+    act();
+  }
+
+  void TakeChooser(HWND window) {
+    SeenChooser record = LookAtChooser(window);
+    ChooserAnswer answer;
+    if (!answers.empty() && std::holds_alternative<ChooserAnswer>(answers.front())) {
+      answer = std::get<ChooserAnswer>(answers.front());
+      answers.pop_front();
+      record.answered = true;
+      unanswered = 0;
+    } else if (++unanswered > kUnansweredLimit) {
+      answer = ChooserAnswer::Confirm(toolkit::clBlack);
+    }
+    choosers.push_back(record);
+    act = [window, answer] {
+      if (IsWindow(window)) AnswerChooser(window, answer);
+    };
+  }
+
+  void TakeBox(HWND box) {
+    SeenBox record;
+    record.caption = TextOf(box);
+    auto* next = answers.empty() ? nullptr : std::get_if<BoxAnswer>(&answers.front());
+    HWND press = nullptr;
+    for (HWND child : Children(box)) {
+      if (!IsWindowVisible(child)) continue;
+      const std::wstring kind = ClassOf(child);
+      if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+        // An icon's static has no text.
+        if (const std::string text = TextOf(child); !text.empty()) {
+          record.text += record.text.empty() ? text : "\n" + text;
+        }
+      } else if (_wcsicmp(kind.c_str(), L"Button") == 0) {
+        record.buttons.push_back(ShownLabel(TextOf(child)));
+        if (next != nullptr && record.buttons.back() == next->label) press = child;
+      }
+    }
+    if (press != nullptr) {
+      record.pressed = next->label;
+      when = std::move(next->when);
+      answers.pop_front();
+      unanswered = 0;
+    } else {
+      ++unanswered;
+    }
+    seen.push_back(record);
+    act = [box, press] {
+      if (!IsWindow(box)) return;
+      if (press != nullptr) {
+        Click(press);
+      } else {
+        // What Escape does.
+        SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+      }
+    };
+  }
+};
+
+ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>()) {}
+
+ModalBoxes::~ModalBoxes() = default;
+
+void ModalBoxes::AnswerNext(std::string label, std::function<bool()> when) {
+  watcher_->answers.push_back(Watcher::BoxAnswer{std::move(label), std::move(when)});
+}
+
+void ModalBoxes::AnswerNextChooser(ChooserAnswer answer) {
+  watcher_->answers.push_back(answer);
+}
+
+const std::vector<SeenBox>& ModalBoxes::Seen() const {
+  return watcher_->seen;
+}
+
+const std::vector<SeenChooser>& ModalBoxes::SeenChoosers() const {
+  return watcher_->choosers;
+}
+
+void PressButton(toolkit::TButton& button) {
+  auto* form = dynamic_cast<toolkit::TForm*>(button.Owner());
+  if (form == nullptr) throw std::logic_error("the button is not on a form");
+  HWND window = static_cast<toolkit::win32::Win32FormDriver&>(form->Driver()).Handle();
+  for (HWND child : Children(window)) {
+    RECT bounds{};
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+    if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && bounds.left == button.Left() &&
+        bounds.top == button.Top() && bounds.right - bounds.left == button.Width() &&
+        bounds.bottom - bounds.top == button.Height() &&
+        ShownLabel(TextOf(child)) == button.Caption()) {
+      Click(child);
+      return;
+    }
+  }
+  throw std::logic_error("no control shows the button " + button.Name());
+}
+
+namespace {
+
+using SetTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
+
+SetTimerFunction system_set_timer = nullptr;
+std::set<UINT_PTR> refused_ids;
+
+UINT_PTR WINAPI RefusingSetTimer(HWND window, UINT_PTR id, UINT interval, TIMERPROC callback) {
+  if (window != nullptr && refused_ids.contains(id)) {
+    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+    return 0;
+  }
+  return system_set_timer(window, id, interval, callback);
+}
+
+}  // namespace
+
+}  // namespace automation
+
+// The executable's import table entry through which every call of SetTimer in it goes.
+extern "C" automation::SetTimerFunction __imp_SetTimer;
+
+namespace automation {
+
+void RefuseTimer(toolkit::TTimer& timer) {
+  auto& driver = static_cast<toolkit::win32::Win32TimerDriver&>(timer.Driver());
+  driver.Stop();
+  refused_ids.insert(driver.Id());
+  if (system_set_timer != nullptr) return;
+  DWORD protection = 0;
+  VirtualProtect(&__imp_SetTimer, sizeof __imp_SetTimer, PAGE_READWRITE, &protection);
+  system_set_timer = __imp_SetTimer;
+  __imp_SetTimer = RefusingSetTimer;
+  VirtualProtect(&__imp_SetTimer, sizeof __imp_SetTimer, protection, &protection);
+}
+
+toolkit::TColor StandardWindowColour() {
+  return static_cast<toolkit::TColor>(GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace automation
