@@ -28,6 +28,8 @@ class NativeProgram final : public ProgramUnderTest {
   // With no window manager there is no frame: the top-level window is the client area.
   Rect ClientArea(XDriver& x, XWindow main_window) override { return x.ScreenRect(main_window); }
 
+  std::string ChooserTitle() const override { return "Select Color"; }
+
   // The window colour of the style Qt picks when no desktop asks for another.
   Rgb FaceColour() const override { return {0xEF, 0xEF, 0xEF}; }
 

@@ -24,6 +24,8 @@ class ProgramUnderTest {
   virtual Rect ClientArea(XDriver& x, XWindow main_window) = 0;
   // The style's standard window colour: what the client area shows before the program draws.
   virtual Rgb FaceColour() const = 0;
+  // The colour chooser's caption: Linux shows the program's Title, Windows its own.
+  virtual std::string ChooserTitle() const = 0;
   // In the open colour chooser (its top-level window given), sets `colour` and confirms with
   // OK; with no colour, confirms the one it shows.
   virtual void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) = 0;

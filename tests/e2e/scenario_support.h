@@ -24,7 +24,6 @@ inline constexpr Rect kGoButton{400, 320, 105, 55};
 inline constexpr Rect kColourButton{32, 336, 287, 38};
 // "Hello from Zorbel" is written at (200, 100); this holds its text cell in any likely face.
 inline constexpr Rect kGreetingArea{200, 100, 300, 30};
-inline constexpr char kChooserTitle[] = "Select Color";
 inline constexpr char kMessageCaption[] = "zorbel_project";
 
 inline constexpr Rgb kWhite{255, 255, 255};

@@ -243,7 +243,7 @@ TEST_P(Colour, ClearsTheClientAreaAndGreetsOnIt) {
     ClickOn(kColourButton);
     for (const std::optional<Rgb>& choice : visit) {
       SCOPED_TRACE("choosing " + (choice ? ToString(*choice) : std::string("as shown")));
-      const std::optional<XWindow> chooser = AwaitWindow(kChooserTitle);
+      const std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
       ASSERT_TRUE(chooser);
       program().ChooseColour(x(), *chooser, choice);
       AwaitGone(*chooser, "the chooser");
@@ -367,7 +367,7 @@ class FreshHome : public E2eTest {
 TEST_F(FreshHome, ChoosingACustomColourWritesNoFile) {
   ASSERT_NO_FATAL_FAILURE(Launch(Builds().front()));
   ClickOn(kColourButton);
-  const std::optional<XWindow> chooser = AwaitWindow(kChooserTitle);
+  const std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
   ASSERT_TRUE(chooser);
   ASSERT_TRUE(x().Focus(*chooser, kStepLimit));
   // Teal through the number boxes, "Add to Custom Colors", then OK.

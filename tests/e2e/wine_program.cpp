@@ -53,6 +53,8 @@ class WineProgram final : public ProgramUnderTest {
             frame.height - 2 * kBorder - kCaption};
   }
 
+  std::string ChooserTitle() const override { return "Color"; }
+
   // Wine's button face.
   Rgb FaceColour() const override { return {0xF5, 0xF5, 0xF5}; }
 

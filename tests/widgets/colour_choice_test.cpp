@@ -26,6 +26,12 @@ namespace {
 constexpr int kLastTick = 50;
 constexpr char kRefusal[] =
     "You have set the background colour to red. You will not see the red text on it.";
+// Linux shows the chooser's Title; the Windows chooser keeps the system's own caption.
+#ifdef _WIN32
+constexpr char kChooserCaption[] = "Color";
+#else
+constexpr char kChooserCaption[] = "Select Color";
+#endif
 constexpr TColor kSeaGreen = RGB(0x20, 0x90, 0x60);
 
 // The program keeps its background colour in its unit, beyond the form: each test leaves white
@@ -81,7 +87,7 @@ TEST_P(ExchangeTest, ClearsWithTheColourThatStandsAndGoDrawsOnIt) {
 
   std::vector<TColor> preselected;
   for (const automation::SeenChooser& chooser : boxes_->SeenChoosers()) {
-    EXPECT_EQ(chooser.caption, "Select Color");
+    EXPECT_EQ(chooser.caption, kChooserCaption);
     EXPECT_TRUE(chooser.answered);
     preselected.push_back(chooser.preselected);
   }

@@ -1,6 +1,6 @@
 // The colour chooser is the system's ChooseColorW, opened in full with the colour preselected
 // and the sixteen custom colours passed in and read back. It runs its own modal loop, which
-// keeps delivering the owner's timer ticks.
+// keeps delivering the owner's timer ticks. It shows the system's own caption, not the Title.
 #include "toolkit/win32/color_dialog.h"
 
 #include <string>
@@ -9,23 +9,10 @@
 
 namespace toolkit::win32 {
 
-namespace {
-
-// The dialog has no title field; the hook sets it once the dialog is up.
-UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM /*wparam*/, LPARAM lparam) {
-  if (message != WM_INITDIALOG) return 0;
-  const auto* settings = reinterpret_cast<const CHOOSECOLORW*>(lparam);
-  SetWindowTextW(dialog, reinterpret_cast<const wchar_t*>(settings->lCustData));
-  return TRUE;
-}
-
-}  // namespace
-
 std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
   COLORREF custom[16];
   for (std::size_t i = 0; i < 16; ++i) custom[i] = ToColorRef(request.custom_colors[i]);
-  const std::wstring title = Widen(request.title);
 
   CHOOSECOLORW settings{};
   settings.lStructSize = sizeof settings;
@@ -33,11 +20,6 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;
-  if (!title.empty()) {
-    settings.Flags |= CC_ENABLEHOOK;
-    settings.lpfnHook = TitleHook;
-    settings.lCustData = reinterpret_cast<LPARAM>(title.c_str());
-  }
   if (!ChooseColorW(&settings)) return std::nullopt;
 
   ColorDialogAnswer answer;
