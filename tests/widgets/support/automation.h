@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/widgets/support/answer_book.h"
 #include "toolkit/graphics.h"
 
 namespace toolkit {
@@ -18,34 +19,6 @@ class TTimer;
 }  // namespace toolkit
 
 namespace automation {
-
-// A modal box as the user saw it, and the button the test pressed in it.
-struct SeenBox {
-  std::string caption;
-  std::string text;
-  std::vector<std::string> buttons;  // labels as shown, without accelerator marks
-  std::string pressed;               // empty when no answer was scheduled
-};
-
-// What the user does in the colour chooser: optionally enter a colour by its red, green and
-// blue, optionally add the current colour to the custom colours, then confirm or cancel.
-struct ChooserAnswer {
-  std::optional<toolkit::TColor> colour;  // none leaves the shown colour as it is
-  bool add_to_custom = false;
-  bool confirm = false;
-
-  static ChooserAnswer Confirm(toolkit::TColor c) { return {c, false, true}; }
-  static ChooserAnswer ConfirmAdded(toolkit::TColor c) { return {c, true, true}; }
-  static ChooserAnswer Cancel() { return {}; }
-};
-
-// A colour chooser as the user saw it when it opened.
-struct SeenChooser {
-  std::string caption;
-  toolkit::TColor preselected = 0;
-  std::array<toolkit::TColor, 16> custom_colours{};
-  bool answered = false;  // false when no answer was scheduled
-};
 
 // Watches for modal boxes and colour choosers while it lives; needs the application
 // initialised. Answers are taken in the order scheduled: each window that appears takes the
@@ -70,6 +43,7 @@ class ModalBoxes {
   struct Watcher;
 
  private:
+  AnswerBook book_;  // before the watcher, which answers from it
   std::unique_ptr<Watcher> watcher_;
 };
 

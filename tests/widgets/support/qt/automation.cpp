@@ -15,9 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <deque>
 #include <stdexcept>
-#include <variant>
 
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -91,29 +89,18 @@ void AnswerChooser(QWidget& chooser, const ChooserAnswer& answer) {
   buttons->button(answer.confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
 }
 
-// Past this many windows in a row with no answer the program is taken to be asking forever.
-constexpr int kUnansweredLimit = 20;
-
 }  // namespace
 
 struct ModalBoxes::Watcher {
-  struct BoxAnswer {
-    std::string label;
-    std::function<bool()> when;
-  };
-
+  AnswerBook& book;
   QTimer poll;
-  std::deque<std::variant<BoxAnswer, ChooserAnswer>> answers;
-  std::vector<SeenBox> seen;
-  std::vector<SeenChooser> choosers;
-  int unanswered = 0;
   // The window being answered; it stays modal until its loop has seen the answer.
   QPointer<QWidget> current;
   bool acted = false;
   std::function<void()> act;
   std::function<bool()> when;
 
-  Watcher() {
+  explicit Watcher(AnswerBook& answers) : book(answers) {
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [this] { Look(); });
     poll.start();
@@ -138,17 +125,7 @@ struct ModalBoxes::Watcher {
   }
 
   void TakeChooser(QWidget& window) {
-    SeenChooser record = LookAtChooser(window);
-    ChooserAnswer answer;
-    if (!answers.empty() && std::holds_alternative<ChooserAnswer>(answers.front())) {
-      answer = std::get<ChooserAnswer>(answers.front());
-      answers.pop_front();
-      record.answered = true;
-      unanswered = 0;
-    } else if (++unanswered > kUnansweredLimit) {
-      answer = ChooserAnswer::Confirm(toolkit::clBlack);
-    }
-    choosers.push_back(record);
+    const ChooserAnswer answer = book.TakeChooser(LookAtChooser(window));
     QPointer<QWidget> chooser = &window;
     act = [chooser, answer] {
       if (chooser) AnswerChooser(*chooser, answer);
@@ -161,21 +138,13 @@ struct ModalBoxes::Watcher {
     if (auto* message_box = qobject_cast<QMessageBox*>(&box)) {
       record.text = message_box->text().toStdString();
     }
-    auto* next = answers.empty() ? nullptr : std::get_if<BoxAnswer>(&answers.front());
-    QPointer<QAbstractButton> press;
+    std::vector<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* button : ButtonsOf(box)) {
       record.buttons.push_back(ShownLabel(button->text()));
-      if (next != nullptr && record.buttons.back() == next->label) press = button;
+      buttons.emplace_back(button);
     }
-    if (press != nullptr) {
-      record.pressed = next->label;
-      when = std::move(next->when);
-      answers.pop_front();
-      unanswered = 0;
-    } else {
-      ++unanswered;
-    }
-    seen.push_back(record);
+    const std::optional<std::size_t> pick = book.TakeBox(std::move(record), when);
+    QPointer<QAbstractButton> press = pick ? buttons[*pick] : nullptr;
     QPointer<QWidget> window = &box;
     act = [window, press] {
       if (press) {
@@ -189,25 +158,9 @@ struct ModalBoxes::Watcher {
   }
 };
 
-ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>()) {}
+ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 
 ModalBoxes::~ModalBoxes() = default;
-
-void ModalBoxes::AnswerNext(std::string label, std::function<bool()> when) {
-  watcher_->answers.push_back(Watcher::BoxAnswer{std::move(label), std::move(when)});
-}
-
-void ModalBoxes::AnswerNextChooser(ChooserAnswer answer) {
-  watcher_->answers.push_back(answer);
-}
-
-const std::vector<SeenBox>& ModalBoxes::Seen() const {
-  return watcher_->seen;
-}
-
-const std::vector<SeenChooser>& ModalBoxes::SeenChoosers() const {
-  return watcher_->choosers;
-}
 
 void PressButton(toolkit::TButton& button) {
   auto* form = dynamic_cast<toolkit::TForm*>(button.Owner());

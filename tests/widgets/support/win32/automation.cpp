@@ -4,10 +4,8 @@
 // import table that fails for it, as the system does when it has no timers left.
 #include "tests/widgets/support/automation.h"
 
-#include <deque>
 #include <set>
 #include <stdexcept>
-#include <variant>
 
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -146,24 +144,13 @@ void AnswerChooser(HWND chooser, const ChooserAnswer& answer) {
   ClickId(chooser, answer.confirm ? IDOK : IDCANCEL);
 }
 
-// Past this many windows in a row with no answer the program is taken to be asking forever.
-constexpr int kUnansweredLimit = 20;
-
 }  // namespace
 
 struct ModalBoxes::Watcher {
-  struct BoxAnswer {
-    std::string label;
-    std::function<bool()> when;
-  };
-
   static inline Watcher* instance = nullptr;  // the timer's callback has no room for a pointer
 
+  AnswerBook& book;
   UINT_PTR poll = 0;
-  std::deque<std::variant<BoxAnswer, ChooserAnswer>> answers;
-  std::vector<SeenBox> seen;
-  std::vector<SeenChooser> choosers;
-  int unanswered = 0;
   // The window being answered; it stays open until its loop has seen the answer.
   HWND current = nullptr;
   bool acted = false;
@@ -171,7 +158,7 @@ struct ModalBoxes::Watcher {
   std::function<void()> act;
   std::function<bool()> when;
 
-  Watcher() {
+  explicit Watcher(AnswerBook& answers) : book(answers) {
     if (instance != nullptr) throw std::logic_error("one ModalBoxes at a time");
     instance = this;
     poll = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { instance->Look(); });
@@ -210,17 +197,7 @@ struct ModalBoxes::Watcher {
   }
 
   void TakeChooser(HWND window) {
-    SeenChooser record = LookAtChooser(window);
-    ChooserAnswer answer;
-    if (!answers.empty() && std::holds_alternative<ChooserAnswer>(answers.front())) {
-      answer = std::get<ChooserAnswer>(answers.front());
-      answers.pop_front();
-      record.answered = true;
-      unanswered = 0;
-    } else if (++unanswered > kUnansweredLimit) {
-      answer = ChooserAnswer::Confirm(toolkit::clBlack);
-    }
-    choosers.push_back(record);
+    const ChooserAnswer answer = book.TakeChooser(LookAtChooser(window));
     act = [window, answer] {
       if (IsWindow(window)) AnswerChooser(window, answer);
     };
@@ -229,8 +206,7 @@ struct ModalBoxes::Watcher {
   void TakeBox(HWND box) {
     SeenBox record;
     record.caption = TextOf(box);
-    auto* next = answers.empty() ? nullptr : std::get_if<BoxAnswer>(&answers.front());
-    HWND press = nullptr;
+    std::vector<HWND> buttons;
     for (HWND child : Children(box)) {
       if (!IsWindowVisible(child)) continue;
       const std::wstring kind = ClassOf(child);
@@ -241,18 +217,11 @@ struct ModalBoxes::Watcher {
         }
       } else if (_wcsicmp(kind.c_str(), L"Button") == 0) {
         record.buttons.push_back(ShownLabel(TextOf(child)));
-        if (next != nullptr && record.buttons.back() == next->label) press = child;
+        buttons.push_back(child);
       }
     }
-    if (press != nullptr) {
-      record.pressed = next->label;
-      when = std::move(next->when);
-      answers.pop_front();
-      unanswered = 0;
-    } else {
-      ++unanswered;
-    }
-    seen.push_back(record);
+    const std::optional<std::size_t> pick = book.TakeBox(std::move(record), when);
+    HWND press = pick ? buttons[*pick] : nullptr;
     act = [box, press] {
       if (!IsWindow(box)) return;
       if (press != nullptr) {
@@ -265,25 +234,9 @@ struct ModalBoxes::Watcher {
   }
 };
 
-ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>()) {}
+ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 
 ModalBoxes::~ModalBoxes() = default;
-
-void ModalBoxes::AnswerNext(std::string label, std::function<bool()> when) {
-  watcher_->answers.push_back(Watcher::BoxAnswer{std::move(label), std::move(when)});
-}
-
-void ModalBoxes::AnswerNextChooser(ChooserAnswer answer) {
-  watcher_->answers.push_back(answer);
-}
-
-const std::vector<SeenBox>& ModalBoxes::Seen() const {
-  return watcher_->seen;
-}
-
-const std::vector<SeenChooser>& ModalBoxes::SeenChoosers() const {
-  return watcher_->choosers;
-}
 
 void PressButton(toolkit::TButton& button) {
   auto* form = dynamic_cast<toolkit::TForm*>(button.Owner());

@@ -1,0 +1,41 @@
+// What the automation records of the modal windows it answers, and how it answers a chooser.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/graphics.h"
+
+namespace automation {
+
+// A modal box as the user saw it, and the button the test pressed in it.
+struct SeenBox {
+  std::string caption;
+  std::string text;
+  std::vector<std::string> buttons;  // labels as shown, without accelerator marks
+  std::string pressed;               // empty when no answer was scheduled
+};
+
+// What the user does in the colour chooser: optionally enter a colour by its red, green and
+// blue, optionally add the current colour to the custom colours, then confirm or cancel.
+struct ChooserAnswer {
+  std::optional<toolkit::TColor> colour;  // none leaves the shown colour as it is
+  bool add_to_custom = false;
+  bool confirm = false;
+
+  static ChooserAnswer Confirm(toolkit::TColor c) { return {c, false, true}; }
+  static ChooserAnswer ConfirmAdded(toolkit::TColor c) { return {c, true, true}; }
+  static ChooserAnswer Cancel() { return {}; }
+};
+
+// A colour chooser as the user saw it when it opened.
+struct SeenChooser {
+  std::string caption;
+  toolkit::TColor preselected = 0;
+  std::array<toolkit::TColor, 16> custom_colours{};
+  bool answered = false;  // false when no answer was scheduled
+};
+
+}  // namespace automation
