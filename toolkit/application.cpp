@@ -77,9 +77,12 @@ std::string TApplication::Title() const {
 
 void TApplication::MessageBox(std::string_view text) {
   AbortIfTerminated();
-  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
-  message_boxes_->ShowMessage(owner, Title(), text);
+  message_boxes_->ShowMessage(BoxOwner(), Title(), text);
   AbortIfTerminated();
+}
+
+FormDriver* TApplication::BoxOwner() const {
+  return main_form_ != nullptr ? &FormDriverOf(*main_form_) : nullptr;
 }
 
 void TApplication::AbortIfTerminated() const {
@@ -87,15 +90,14 @@ void TApplication::AbortIfTerminated() const {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
-  if (message_boxes_->ShowError(owner, Title(), error.what(), true) == ErrorChoice::EndProgram) {
+  if (message_boxes_->ShowError(BoxOwner(), Title(), error.what(), true) ==
+      ErrorChoice::EndProgram) {
     Terminate();
   }
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  FormDriver* owner = main_form_ != nullptr ? &main_form_->Driver() : nullptr;
-  message_boxes_->ShowError(owner, Title(), error.what(), false);
+  message_boxes_->ShowError(BoxOwner(), Title(), error.what(), false);
 }
 
 Platform::Platform() {

@@ -61,9 +61,9 @@ class TApplication : public TComponent {
   // Shows an error that leaves nothing to go on with.
   void ShowException(const std::exception& error);
 
-  ApplicationDriver& Driver() const { return *driver_; }
-
  private:
+  // The main form's window, which the boxes are modal over; none before there is a main form.
+  FormDriver* BoxOwner() const;
   TForm* CreateFormOf(const TFormClass& form_class,
                       const std::function<std::unique_ptr<TForm>()>& make);
 

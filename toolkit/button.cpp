@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "toolkit/drivers.h"
-#include "toolkit/event_dispatch.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 
@@ -14,7 +13,7 @@ constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max()
 }
 
 TButton::TButton(TForm& parent)
-    : parent_(parent), driver_(NewButtonDriver(*this, parent.Driver())) {
+    : parent_(parent), driver_(NewButtonDriver(*this, FormDriverOf(parent))) {
   driver_->SetBounds(left_, top_, width_, height_);
 }
 
@@ -68,6 +67,10 @@ void TButton::ReadProperty(const DescribedProperty& p, const HandlerLookup& hand
   } else {
     TComponent::ReadProperty(p, handlers);
   }
+}
+
+void TButton::NameChanged() {
+  driver_->SetName(Name());
 }
 
 }  // namespace toolkit

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "toolkit/component.h"
+#include "toolkit/event_sink.h"
 
 namespace toolkit {
 
 class ButtonDriver;
 class TForm;
 
-class TButton : public TComponent {
+class TButton : public TComponent, private EventSink {
  public:
   // The button is a child of `parent`; the caller hands it to its owner.
   explicit TButton(TForm& parent);
@@ -39,10 +40,11 @@ class TButton : public TComponent {
 
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
 
-  ButtonDriver& Driver() const { return *driver_; }
-
  private:
+  friend class TForm;  // links the buttons' tab stops
+
   void HandlePlatformEvent(PlatformEvent event) override;
+  void NameChanged() override;
 
   TForm& parent_;
   std::unique_ptr<ButtonDriver> driver_;

@@ -42,7 +42,7 @@ std::string EntryText(int slot, TColor colour) {
 
 }  // namespace
 
-TColorDialog::TColorDialog(TForm& owner) : driver_(NewColorDialogDriver(owner.Driver())) {}
+TColorDialog::TColorDialog(TForm& owner) : driver_(NewColorDialogDriver(FormDriverOf(owner))) {}
 
 TColorDialog::~TColorDialog() = default;
 

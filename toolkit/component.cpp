@@ -13,6 +13,11 @@ void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   components_.push_back(std::move(component));
 }
 
+void TComponent::SetName(std::string name) {
+  name_ = std::move(name);
+  NameChanged();
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
   for (const auto& c : components_) {
     if (c->Name() == name) return c.get();

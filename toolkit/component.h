@@ -33,7 +33,8 @@ class HandlerLookup {
   ~HandlerLookup() = default;
 };
 
-enum class PlatformEvent;
+class FormDriver;
+class TForm;
 
 class TComponent : public TObject {
  public:
@@ -44,7 +45,7 @@ class TComponent : public TObject {
   std::string_view ClassName() const override { return "TComponent"; }
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
 
   TComponent* Owner() const { return owner_; }
 
@@ -69,12 +70,12 @@ class TComponent : public TObject {
 
  protected:
   void DestroyComponents();
+  // A component with a widget passes its new name on to it.
+  virtual void NameChanged() {}
+  // The driver of `form`'s window, on which a component makes its own widget.
+  static FormDriver& FormDriverOf(const TForm& form);
 
  private:
-  friend void DispatchEvent(TComponent& target, PlatformEvent event) noexcept;
-  // What this component does when its widget reports `event`; may raise.
-  virtual void HandlePlatformEvent(PlatformEvent /*event*/) {}
-
   void Adopt(std::unique_ptr<TComponent> component);
 
   bool loading_ = false;

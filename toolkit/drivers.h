@@ -1,23 +1,19 @@
 // The contract between the core and a widget set. The core keeps every setting and passes it on;
 // a driver does what the platform must do and reports platform events back only through
-// DispatchEvent (event_dispatch.h). Exactly one widget set is compiled in, and one file in it
-// defines the factories below.
+// DispatchEvent to the EventSink it was made for: a driver never sees a core component. Exactly
+// one widget set is compiled in, and one file in it defines the factories below.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "toolkit/event_sink.h"
 #include "toolkit/graphics.h"
 
 namespace toolkit {
-
-class TButton;
-class TForm;
-class TTimer;
 
 class ApplicationDriver {
  public:
@@ -41,6 +37,8 @@ class ApplicationDriver {
 class FormDriver {
  public:
   virtual ~FormDriver() = default;
+  // The component's name, which the native window carries for test automation to find it by.
+  virtual void SetName(std::string_view name) = 0;
   virtual void SetCaption(std::string_view caption) = 0;
   // The frame's top-left corner on the screen and the client area's size.
   virtual void SetBounds(int left, int top, int client_width, int client_height) = 0;
@@ -56,6 +54,8 @@ class FormDriver {
 class ButtonDriver {
  public:
   virtual ~ButtonDriver() = default;
+  // The component's name, which the native control carries for test automation to find it by.
+  virtual void SetName(std::string_view name) = 0;
   virtual void SetCaption(std::string_view caption) = 0;
   // Client coordinates of the parent form.
   virtual void SetBounds(int left, int top, int width, int height) = 0;
@@ -66,6 +66,8 @@ class ButtonDriver {
 class TimerDriver {
  public:
   virtual ~TimerDriver() = default;
+  // The component's name, for the platform objects that carry one.
+  virtual void SetName(std::string_view name) = 0;
   // Starts or restarts periodic ticks; false when the platform has no timer to give.
   [[nodiscard]] virtual bool Start(int interval_ms) = 0;
   virtual void Stop() = 0;
@@ -116,9 +118,10 @@ class MessageBoxDriver {
 
 std::unique_ptr<ApplicationDriver> NewApplicationDriver();
 std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver();
-std::unique_ptr<FormDriver> NewFormDriver(TForm& form);
-std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent);
-std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& owner);
+// A driver keeps the sink and the form driver it is given; both outlive it (docs/architecture.md).
+std::unique_ptr<FormDriver> NewFormDriver(EventSink& form);
+std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent);
+std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner);
 std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form);
 std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner);
 

@@ -1,15 +1,15 @@
-#include "toolkit/event_dispatch.h"
-
+// Where the platform's events reach the core: handlers run from here, and an error a handler
+// raises is caught here and shown in the application's error box.
 #include <cstdio>
 #include <exception>
 
 #include "toolkit/application.h"
-#include "toolkit/component.h"
+#include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 
 namespace toolkit {
 
-void DispatchEvent(TComponent& target, PlatformEvent event) noexcept {
+void DispatchEvent(EventSink& target, PlatformEvent event) noexcept {
   // Once the application is ending, nothing more is delivered: no late tick draws on a
   // closing window.
   if (Application != nullptr && Application->Terminated()) return;

@@ -7,7 +7,6 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/drivers.h"
-#include "toolkit/event_dispatch.h"
 #include "toolkit/form_description.h"
 
 namespace toolkit {
@@ -27,6 +26,10 @@ TForm::~TForm() {
   // The components' widgets live inside the window, so they go before it.
   DestroyComponents();
   canvas_.reset();
+}
+
+FormDriver& TComponent::FormDriverOf(const TForm& form) {
+  return *form.driver_;
 }
 
 void TForm::SetCaption(std::string caption) {
@@ -94,8 +97,8 @@ void TForm::UpdateTabOrder() {
   });
   ButtonDriver* previous = nullptr;
   for (TButton* button : buttons) {
-    button->Driver().SetTabOrderAfter(previous);
-    previous = &button->Driver();
+    button->driver_->SetTabOrderAfter(previous);
+    previous = button->driver_.get();
   }
 }
 
@@ -135,6 +138,10 @@ void TForm::ReadProperty(const DescribedProperty& p, const HandlerLookup& handle
   } else {
     TComponent::ReadProperty(p, handlers);
   }
+}
+
+void TForm::NameChanged() {
+  driver_->SetName(Name());
 }
 
 }  // namespace toolkit

@@ -7,13 +7,14 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/component.h"
+#include "toolkit/event_sink.h"
 #include "toolkit/graphics.h"
 
 namespace toolkit {
 
 class FormDriver;
 
-class TForm : public TComponent {
+class TForm : public TComponent, private EventSink {
  public:
   TForm();
   ~TForm() override;
@@ -50,10 +51,11 @@ class TForm : public TComponent {
   // Re-links the buttons' tab stops in TabOrder order.
   void UpdateTabOrder();
 
-  FormDriver& Driver() const { return *driver_; }
-
  private:
+  friend class TComponent;  // hands the driver to the components made on the form
+
   void HandlePlatformEvent(PlatformEvent event) override;
+  void NameChanged() override;
 
   std::unique_ptr<FormDriver> driver_;
   std::unique_ptr<TCanvas> canvas_;

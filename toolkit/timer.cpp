@@ -3,14 +3,13 @@
 #include <limits>
 
 #include "toolkit/drivers.h"
-#include "toolkit/event_dispatch.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 
 namespace toolkit {
 
-TTimer::TTimer(TForm& owner) : driver_(NewTimerDriver(*this, owner.Driver())) {}
+TTimer::TTimer(TForm& owner) : driver_(NewTimerDriver(*this, FormDriverOf(owner))) {}
 
 TTimer::~TTimer() {
   driver_->Stop();
@@ -63,6 +62,10 @@ void TTimer::ReadProperty(const DescribedProperty& p, const HandlerLookup& handl
   } else {
     TComponent::ReadProperty(p, handlers);
   }
+}
+
+void TTimer::NameChanged() {
+  driver_->SetName(Name());
 }
 
 }  // namespace toolkit

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "toolkit/component.h"
+#include "toolkit/event_sink.h"
 
 namespace toolkit {
 
 class TForm;
 class TimerDriver;
 
-class TTimer : public TComponent {
+class TTimer : public TComponent, private EventSink {
  public:
   explicit TTimer(TForm& owner);
   ~TTimer() override;
@@ -31,10 +32,9 @@ class TTimer : public TComponent {
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
   void Loaded() override;
 
-  TimerDriver& Driver() const { return *driver_; }
-
  private:
   void HandlePlatformEvent(PlatformEvent event) override;
+  void NameChanged() override;
   void UpdateTimer();
 
   std::unique_ptr<TimerDriver> driver_;

@@ -10,7 +10,7 @@
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/form_reader.h"
-#include "toolkit/qt/form.h"
+#include "toolkit/qt/test_seam.h"
 
 using namespace toolkit;
 
@@ -52,7 +52,8 @@ TEST(QtTabOrder, FollowsTabOrderAndStartsAtTheFirstStop) {
 end
 )");
   form->Show();
-  QWidget& window = static_cast<qt::QtFormDriver&>(form->Driver()).Widget();
+  ASSERT_NE(qt::FormWindow("tab_form"), nullptr);
+  QWidget& window = *qt::FormWindow("tab_form");
   ASSERT_NE(window.focusWidget(), nullptr);
   EXPECT_EQ(Caption(window.focusWidget()), "first stop");
   const char* expected_after_tab[] = {"second stop", "first stop", "second stop"};

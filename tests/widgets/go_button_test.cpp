@@ -49,25 +49,22 @@ INSTANTIATE_TEST_SUITE_P(Zorbel, GoAgainTest,
                                            RestartCase{"AfterARun", 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ZorbelTest, GoWithNoTimerLeftReportsItEachTime) {
-  automation::RefuseTimer(*Form().zorbel_timer);
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    SCOPED_TRACE("GO number " + std::to_string(attempt));
-    boxes_->AnswerNext("OK");
-    automation::PressButton(*Form().go_button);
-    ASSERT_EQ(boxes_->Seen().size(), static_cast<size_t>(attempt));
-    // The error box may add how to answer it.
-    EXPECT_TRUE(boxes_->Seen().back().text.starts_with("No timers available"))
-        << boxes_->Seen().back().text;
-    EXPECT_EQ(boxes_->Seen().back().caption, Application->Title());
-    EXPECT_EQ(boxes_->Seen().back().pressed, "OK");
-    EXPECT_FALSE(Form().zorbel_timer->Enabled());
-    // GO cleared the surface before it asked for the timer.
-    EXPECT_EQ(StrayPixel(Form(), clWhite), "");
-  }
+// The core's rule that a refused timer stays disabled and reports again is tested on the headless
+// widget set; this is the platform's refusal reaching it.
+TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
+  automation::RefuseNextTimer();
+  boxes_->AnswerNext("OK");
+  automation::PressButton(*Form().go_button);
+  ASSERT_EQ(boxes_->Seen().size(), 1u);
+  // The error box may add how to answer it.
+  EXPECT_TRUE(boxes_->Seen()[0].text.starts_with("No timers available")) << boxes_->Seen()[0].text;
+  EXPECT_EQ(boxes_->Seen()[0].caption, Application->Title());
+  EXPECT_EQ(boxes_->Seen()[0].pressed, "OK");
+  EXPECT_FALSE(Form().zorbel_timer->Enabled());
+  // GO cleared the surface before it asked for the timer.
+  EXPECT_EQ(StrayPixel(Form(), clWhite), "");
   ASSERT_TRUE(RunHeartbeats(5));
   EXPECT_EQ(ticks_, 0);
-  EXPECT_EQ(StrayPixel(Form(), clWhite), "");
 }
 
 }  // namespace

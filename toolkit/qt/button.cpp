@@ -1,14 +1,12 @@
 // Buttons are QPushButtons inside the form widget; clicks go to the core.
 #include <QPushButton>
 
-#include "toolkit/button.h"
-#include "toolkit/event_dispatch.h"
 #include "toolkit/qt/button.h"
 #include "toolkit/qt/convert.h"
 
 namespace toolkit::qt {
 
-QtButtonDriver::QtButtonDriver(TButton& button, QtFormDriver& parent)
+QtButtonDriver::QtButtonDriver(EventSink& button, QtFormDriver& parent)
     : parent_(parent), widget_(new QPushButton(&parent.Widget())) {
   widget_->setAutoDefault(false);
   widget_->setFocusPolicy(Qt::StrongFocus);
@@ -19,6 +17,10 @@ QtButtonDriver::QtButtonDriver(TButton& button, QtFormDriver& parent)
 
 QtButtonDriver::~QtButtonDriver() {
   delete widget_.data();
+}
+
+void QtButtonDriver::SetName(std::string_view name) {
+  widget_->setObjectName(ToQString(name));
 }
 
 void QtButtonDriver::SetCaption(std::string_view caption) {

@@ -11,9 +11,10 @@ namespace toolkit::qt {
 
 class QtButtonDriver final : public ButtonDriver {
  public:
-  QtButtonDriver(TButton& button, QtFormDriver& parent);
+  QtButtonDriver(EventSink& button, QtFormDriver& parent);
   ~QtButtonDriver() override;
 
+  void SetName(std::string_view name) override;
   void SetCaption(std::string_view caption) override;
   void SetBounds(int left, int top, int width, int height) override;
   void SetTabOrderAfter(ButtonDriver* previous) override;

@@ -1,4 +1,5 @@
-// Makes the Qt widget set's driver objects; this file is the whole of the choice of widget set.
+// Makes the Qt widget set's driver objects: the one place where the core's requests become Qt
+// objects.
 #include "toolkit/drivers.h"
 
 #include "toolkit/qt/application.h"
@@ -19,15 +20,15 @@ std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
   return std::make_unique<qt::QtMessageBoxDriver>();
 }
 
-std::unique_ptr<FormDriver> NewFormDriver(TForm& form) {
+std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) {
   return std::make_unique<qt::QtFormDriver>(form);
 }
 
-std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent) {
+std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) {
   return std::make_unique<qt::QtButtonDriver>(button, static_cast<qt::QtFormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& /*owner*/) {
+std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
   return std::make_unique<qt::QtTimerDriver>(timer);
 }
 

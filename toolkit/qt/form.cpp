@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "toolkit/event_dispatch.h"
-#include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
 
 namespace toolkit::qt {
@@ -23,7 +21,7 @@ QFont ToQFont(const TFont& font) {
   return q;
 }
 
-FormWidget::FormWidget(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) {
+FormWidget::FormWidget(EventSink& form) : QWidget(nullptr, Qt::Window), form_(form) {
   // The style's standard window colour is the default background of the client area.
   setAutoFillBackground(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -90,10 +88,14 @@ bool FormWidget::focusNextPrevChild(bool next) {
   return false;
 }
 
-QtFormDriver::QtFormDriver(TForm& form) : widget_(new FormWidget(form)) {}
+QtFormDriver::QtFormDriver(EventSink& form) : widget_(new FormWidget(form)) {}
 
 QtFormDriver::~QtFormDriver() {
   delete widget_;
+}
+
+void QtFormDriver::SetName(std::string_view name) {
+  widget_->setObjectName(ToQString(name));
 }
 
 void QtFormDriver::SetCaption(std::string_view caption) {

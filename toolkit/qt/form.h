@@ -8,15 +8,11 @@
 
 #include "toolkit/drivers.h"
 
-namespace toolkit {
-
-class TForm;
-
-namespace qt {
+namespace toolkit::qt {
 
 class FormWidget final : public QWidget {
  public:
-  explicit FormWidget(TForm& form);
+  explicit FormWidget(EventSink& form);
 
   // What canvas drawing goes into; the window shows it on every repaint.
   QImage& Surface() { return surface_; }
@@ -33,16 +29,17 @@ class FormWidget final : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  TForm& form_;
+  EventSink& form_;
   QImage surface_;
   std::vector<QPointer<QWidget>> tab_stops_;
 };
 
 class QtFormDriver final : public FormDriver {
  public:
-  explicit QtFormDriver(TForm& form);
+  explicit QtFormDriver(EventSink& form);
   ~QtFormDriver() override;
 
+  void SetName(std::string_view name) override;
   void SetCaption(std::string_view caption) override;
   void SetBounds(int left, int top, int client_width, int client_height) override;
   void SetFont(const TFont& font) override;
@@ -61,5 +58,4 @@ class QtFormDriver final : public FormDriver {
   FormWidget* widget_;  // deleted in the destructor; Qt parents none of it
 };
 
-}  // namespace qt
-}  // namespace toolkit
+}  // namespace toolkit::qt

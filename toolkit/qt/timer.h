@@ -9,12 +9,11 @@ namespace toolkit::qt {
 
 class QtTimerDriver final : public TimerDriver {
  public:
-  explicit QtTimerDriver(TTimer& timer);
+  explicit QtTimerDriver(EventSink& timer);
 
+  void SetName(std::string_view name) override;
   bool Start(int interval_ms) override;
   void Stop() override;
-
-  QTimer& Timer() { return timer_; }
 
  private:
   QTimer timer_;

@@ -1,5 +1,5 @@
-// Buttons are push-button controls that are tab stops; the form turns their BN_CLICKED into the
-// core's Click, and the dialog manager in the message loop gives them Tab and Space.
+// Buttons are push-button controls that are tab stops; the form hands their BN_CLICKED back to
+// the driver, and the dialog manager in the message loop gives them Tab and Space.
 #include "toolkit/win32/button.h"
 
 #include "toolkit/exceptions.h"
@@ -7,23 +7,26 @@
 
 namespace toolkit::win32 {
 
-Win32ButtonDriver::Win32ButtonDriver(TButton& button, Win32FormDriver& parent) {
-  const auto id = static_cast<INT_PTR>(parent.NewControlId());
+Win32ButtonDriver::Win32ButtonDriver(EventSink& button, Win32FormDriver& parent)
+    : button_(button), parent_(parent), id_(parent.AddButton(*this)) {
   window_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                            0, 0, 0, 0, parent.Handle(), reinterpret_cast<HMENU>(id),
+                            0, 0, 0, 0, parent.Handle(), reinterpret_cast<HMENU>(INT_PTR{id_}),
                             GetModuleHandleW(nullptr), nullptr);
-  if (window_ == nullptr) throw EOutOfResources("Cannot create a button");
-  // The form finds the button a click came from here.
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&button));
+  if (window_ == nullptr) {
+    parent_.RemoveButton(id_);
+    throw EOutOfResources("Cannot create a button");
+  }
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.ControlFont()), FALSE);
 }
 
 Win32ButtonDriver::~Win32ButtonDriver() {
+  parent_.RemoveButton(id_);
   // The form's window takes its children with it if it went first.
-  if (IsWindow(window_)) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
+  if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+void Win32ButtonDriver::SetName(std::string_view name) {
+  name_ = name;
 }
 
 void Win32ButtonDriver::SetCaption(std::string_view caption) {

@@ -1,4 +1,5 @@
-// Makes the Win32 widget set's driver objects; this file is the whole of the choice of widget set.
+// Makes the Win32 widget set's driver objects: the one place where the core's requests become
+// Windows objects.
 #include "toolkit/drivers.h"
 
 #include "toolkit/win32/application.h"
@@ -19,16 +20,16 @@ std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
   return std::make_unique<win32::Win32MessageBoxDriver>();
 }
 
-std::unique_ptr<FormDriver> NewFormDriver(TForm& form) {
+std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) {
   return std::make_unique<win32::Win32FormDriver>(form);
 }
 
-std::unique_ptr<ButtonDriver> NewButtonDriver(TButton& button, FormDriver& parent) {
+std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) {
   return std::make_unique<win32::Win32ButtonDriver>(button,
                                                     static_cast<win32::Win32FormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(TTimer& timer, FormDriver& owner) {
+std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner) {
   return std::make_unique<win32::Win32TimerDriver>(timer,
                                                    static_cast<win32::Win32FormDriver&>(owner));
 }

@@ -2,12 +2,10 @@
 // canvas draws stays until the system repaints that part.
 #include "toolkit/win32/form.h"
 
-#include "toolkit/button.h"
-#include "toolkit/event_dispatch.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
+#include "toolkit/win32/button.h"
 #include "toolkit/win32/convert.h"
+#include "toolkit/win32/timer.h"
 
 namespace toolkit::win32 {
 
@@ -61,7 +59,12 @@ bool IsFormWindow(HWND window) {
          GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(form_class_atom);
 }
 
-Win32FormDriver::Win32FormDriver(TForm& form) : form_(form) {
+const Win32FormDriver* FormDriverOf(HWND window) {
+  if (!IsFormWindow(window)) return nullptr;
+  return reinterpret_cast<const Win32FormDriver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {
   RegisterFormClass();
   // The window starts hidden; the description sets its place and size before it is shown.
   window_ = CreateWindowExW(kExStyle, kFormClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -73,6 +76,10 @@ Win32FormDriver::~Win32FormDriver() {
   // Nothing reaches the core while the window goes.
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
+}
+
+void Win32FormDriver::SetName(std::string_view name) {
+  name_ = name;
 }
 
 void Win32FormDriver::SetCaption(std::string_view caption) {
@@ -125,7 +132,24 @@ TPoint Win32FormDriver::Position() const {
   return {frame.left, frame.top};
 }
 
-UINT_PTR Win32FormDriver::AddTimer(TTimer& timer) {
+int Win32FormDriver::AddButton(Win32ButtonDriver& button) {
+  const int id = next_control_id_++;
+  buttons_[id] = &button;
+  return id;
+}
+
+void Win32FormDriver::RemoveButton(int id) {
+  buttons_.erase(id);
+}
+
+HWND Win32FormDriver::ButtonWindow(std::string_view name) const {
+  for (const auto& [id, button] : buttons_) {
+    if (button->Name() == name) return GetDlgItem(window_, id);
+  }
+  return nullptr;
+}
+
+UINT_PTR Win32FormDriver::AddTimer(Win32TimerDriver& timer) {
   // Ids are unique in the process, so that no two timers ever share one.
   static UINT_PTR next_id = 1;
   const UINT_PTR id = next_id++;
@@ -154,15 +178,15 @@ LRESULT Win32FormDriver::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
       HWND control = reinterpret_cast<HWND>(lparam);
       // The dialog manager's IDOK/IDCANCEL for Enter and Escape come with no control.
       if (HIWORD(wparam) == BN_CLICKED && control != nullptr && GetParent(control) == window_) {
-        if (auto* button = reinterpret_cast<TButton*>(GetWindowLongPtrW(control, GWLP_USERDATA))) {
-          DispatchEvent(*button, PlatformEvent::Click);
+        if (auto button = buttons_.find(LOWORD(wparam)); button != buttons_.end()) {
+          button->second->Clicked();
         }
       }
       return 0;
     }
     case WM_TIMER:
       if (auto timer = timers_.find(wparam); timer != timers_.end()) {
-        DispatchEvent(*timer->second, PlatformEvent::Timer);
+        timer->second->Ticked();
         return 0;
       }
       break;

@@ -1,11 +1,23 @@
-// Timers tick as WM_TIMER messages of the owner form's window, which hands them to the core; they
-// are delivered by whichever message loop runs, a modal dialog's too.
+// Timers tick as WM_TIMER messages of the owner form's window, which hands them back to their
+// driver; they are delivered by whichever message loop runs, a modal dialog's too.
 #include "toolkit/win32/timer.h"
+
+#include <utility>
+
+#include "toolkit/win32/test_seam.h"
 
 namespace toolkit::win32 {
 
-Win32TimerDriver::Win32TimerDriver(TTimer& timer, Win32FormDriver& owner)
-    : owner_(owner), id_(owner.AddTimer(timer)) {}
+namespace {
+bool refuse_next_start = false;  // set only by the test seam
+}  // namespace
+
+void RefuseNextTimer() {
+  refuse_next_start = true;
+}
+
+Win32TimerDriver::Win32TimerDriver(EventSink& timer, Win32FormDriver& owner)
+    : timer_(timer), owner_(owner), id_(owner.AddTimer(*this)) {}
 
 Win32TimerDriver::~Win32TimerDriver() {
   Stop();
@@ -13,6 +25,10 @@ Win32TimerDriver::~Win32TimerDriver() {
 }
 
 bool Win32TimerDriver::Start(int interval_ms) {
+  if (std::exchange(refuse_next_start, false)) {
+    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+    return false;
+  }
   // Setting a running timer again restarts it with the new interval.
   return SetTimer(owner_.Handle(), id_, static_cast<UINT>(interval_ms), nullptr) != 0;
 }

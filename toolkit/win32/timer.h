@@ -1,4 +1,5 @@
-// The Win32 timer driver: a SetTimer timer of the owner form's window with an id of its own.
+// The Win32 timer driver: a SetTimer timer of the owner form's window with an id of its own; the
+// form hands the timer's WM_TIMER back to this driver by that id.
 #pragma once
 
 #include "toolkit/drivers.h"
@@ -8,17 +9,21 @@ namespace toolkit::win32 {
 
 class Win32TimerDriver final : public TimerDriver {
  public:
-  Win32TimerDriver(TTimer& timer, Win32FormDriver& owner);
+  Win32TimerDriver(EventSink& timer, Win32FormDriver& owner);
   ~Win32TimerDriver() override;
   Win32TimerDriver(const Win32TimerDriver&) = delete;
   Win32TimerDriver& operator=(const Win32TimerDriver&) = delete;
 
+  // A Windows timer has no name to carry.
+  void SetName(std::string_view /*name*/) override {}
   bool Start(int interval_ms) override;
   void Stop() override;
 
-  UINT_PTR Id() const { return id_; }
+  // The form's window got this timer's WM_TIMER.
+  void Ticked() { DispatchEvent(timer_, PlatformEvent::Timer); }
 
  private:
+  EventSink& timer_;
   Win32FormDriver& owner_;
   UINT_PTR id_;
 };

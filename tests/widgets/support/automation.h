@@ -1,6 +1,6 @@
 // What the widget tests do as the user or as the platform, which the core API cannot: answer a
 // modal box or the colour chooser, press a button's widget, refuse a timer. One implementation
-// per widget set.
+// per widget set, through that widget set's test seam.
 #pragma once
 
 #include <array>
@@ -15,7 +15,6 @@
 
 namespace toolkit {
 class TButton;
-class TTimer;
 }  // namespace toolkit
 
 namespace automation {
@@ -51,8 +50,8 @@ class ModalBoxes {
 // and its event dispatch, where a handler's error is caught and shown.
 void PressButton(toolkit::TButton& button);
 
-// From now on the platform refuses to start this timer, as when it has no timers left.
-void RefuseTimer(toolkit::TTimer& timer);
+// The platform refuses the next timer started, as when it has no timers left.
+void RefuseNextTimer();
 
 // The widget set's standard window colour, which a form shows before the program draws.
 toolkit::TColor StandardWindowColour();

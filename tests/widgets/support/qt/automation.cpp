@@ -1,7 +1,6 @@
 // The widget tests' automation on the Qt widget set: modal boxes and the colour chooser are
-// found by polling the application's active modal widget and answered through their widgets,
-// and a timer is refused by moving its QTimer to a thread that never runs, from where Qt will
-// not start it.
+// found by polling the application's active modal widget and answered through their widgets;
+// buttons and timers are reached through the widget set's test seam.
 #include "tests/widgets/support/automation.h"
 
 #include <QAbstractButton>
@@ -13,16 +12,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <stdexcept>
 
 #include "toolkit/button.h"
-#include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
-#include "toolkit/qt/form.h"
-#include "toolkit/qt/timer.h"
-#include "toolkit/timer.h"
+#include "toolkit/qt/test_seam.h"
 
 namespace automation {
 
@@ -163,26 +158,18 @@ ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 ModalBoxes::~ModalBoxes() = default;
 
 void PressButton(toolkit::TButton& button) {
-  auto* form = dynamic_cast<toolkit::TForm*>(button.Owner());
-  if (form == nullptr) throw std::logic_error("the button is not on a form");
-  QWidget& window = static_cast<toolkit::qt::QtFormDriver&>(form->Driver()).Widget();
+  if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
+  QPushButton* widget = toolkit::qt::ButtonWidget(button.Owner()->Name(), button.Name());
   const QRect bounds(button.Left(), button.Top(), button.Width(), button.Height());
-  for (QPushButton* widget : window.findChildren<QPushButton*>()) {
-    if (widget->geometry() == bounds && ShownLabel(widget->text()) == button.Caption()) {
-      widget->click();
-      return;
-    }
+  if (widget == nullptr || widget->geometry() != bounds ||
+      ShownLabel(widget->text()) != button.Caption()) {
+    throw std::logic_error("no widget shows the button " + button.Name());
   }
-  throw std::logic_error("no widget shows the button " + button.Name());
+  widget->click();
 }
 
-void RefuseTimer(toolkit::TTimer& timer) {
-  // Qt starts a timer only from the thread its object lives in. This thread never runs, so the
-  // timer can never start again; it is left alive for as long as the timer may be.
-  static QThread* const nowhere = new QThread;
-  QTimer& q_timer = static_cast<toolkit::qt::QtTimerDriver&>(timer.Driver()).Timer();
-  q_timer.stop();
-  q_timer.moveToThread(nowhere);
+void RefuseNextTimer() {
+  toolkit::qt::RefuseNextTimer();
 }
 
 toolkit::TColor StandardWindowColour() {

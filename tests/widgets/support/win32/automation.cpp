@@ -1,18 +1,14 @@
 // The widget tests' automation on the Win32 widget set: a thread timer, which every modal loop of
 // the thread delivers, finds the open dialog box (a message box or the colour chooser) and
-// answers it through its controls; a timer is refused by a SetTimer in the test executable's
-// import table that fails for it, as the system does when it has no timers left.
+// answers it through its controls; buttons and timers are reached through the widget set's test
+// seam.
 #include "tests/widgets/support/automation.h"
 
-#include <set>
 #include <stdexcept>
 
 #include "toolkit/button.h"
-#include "toolkit/form.h"
-#include "toolkit/timer.h"
 #include "toolkit/win32/convert.h"
-#include "toolkit/win32/form.h"
-#include "toolkit/win32/timer.h"
+#include "toolkit/win32/test_seam.h"
 #include "toolkit/win32/win32_api.h"
 
 using toolkit::win32::Narrow;
@@ -239,58 +235,25 @@ ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 ModalBoxes::~ModalBoxes() = default;
 
 void PressButton(toolkit::TButton& button) {
-  auto* form = dynamic_cast<toolkit::TForm*>(button.Owner());
-  if (form == nullptr) throw std::logic_error("the button is not on a form");
-  HWND window = static_cast<toolkit::win32::Win32FormDriver&>(form->Driver()).Handle();
-  for (HWND child : Children(window)) {
-    RECT bounds{};
+  if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
+  HWND form = toolkit::win32::FormWindow(button.Owner()->Name());
+  HWND child = toolkit::win32::ButtonWindow(button.Owner()->Name(), button.Name());
+  RECT bounds{};
+  if (child != nullptr) {
     GetWindowRect(child, &bounds);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-    if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && bounds.left == button.Left() &&
-        bounds.top == button.Top() && bounds.right - bounds.left == button.Width() &&
-        bounds.bottom - bounds.top == button.Height() &&
-        ShownLabel(TextOf(child)) == button.Caption()) {
-      Click(child);
-      return;
-    }
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
   }
-  throw std::logic_error("no control shows the button " + button.Name());
+  if (child == nullptr || bounds.left != button.Left() || bounds.top != button.Top() ||
+      bounds.right - bounds.left != button.Width() ||
+      bounds.bottom - bounds.top != button.Height() ||
+      ShownLabel(TextOf(child)) != button.Caption()) {
+    throw std::logic_error("no control shows the button " + button.Name());
+  }
+  Click(child);
 }
 
-namespace {
-
-using SetTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
-
-SetTimerFunction system_set_timer = nullptr;
-std::set<UINT_PTR> refused_ids;
-
-UINT_PTR WINAPI RefusingSetTimer(HWND window, UINT_PTR id, UINT interval, TIMERPROC callback) {
-  if (window != nullptr && refused_ids.contains(id)) {
-    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
-    return 0;
-  }
-  return system_set_timer(window, id, interval, callback);
-}
-
-}  // namespace
-
-}  // namespace automation
-
-// The executable's import table entry through which every call of SetTimer in it goes.
-extern "C" automation::SetTimerFunction __imp_SetTimer;
-
-namespace automation {
-
-void RefuseTimer(toolkit::TTimer& timer) {
-  auto& driver = static_cast<toolkit::win32::Win32TimerDriver&>(timer.Driver());
-  driver.Stop();
-  refused_ids.insert(driver.Id());
-  if (system_set_timer != nullptr) return;
-  DWORD protection = 0;
-  VirtualProtect(&__imp_SetTimer, sizeof __imp_SetTimer, PAGE_READWRITE, &protection);
-  system_set_timer = __imp_SetTimer;
-  __imp_SetTimer = RefusingSetTimer;
-  VirtualProtect(&__imp_SetTimer, sizeof __imp_SetTimer, protection, &protection);
+void RefuseNextTimer() {
+  toolkit::win32::RefuseNextTimer();
 }
 
 toolkit::TColor StandardWindowColour() {

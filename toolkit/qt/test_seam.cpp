@@ -1,0 +1,25 @@
+#include "toolkit/qt/test_seam.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/form.h"
+
+namespace toolkit::qt {
+
+QWidget* FormWindow(std::string_view form) {
+  const QString name = ToQString(form);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<FormWidget*>(window) != nullptr && window->objectName() == name) return window;
+  }
+  return nullptr;
+}
+
+QPushButton* ButtonWidget(std::string_view form, std::string_view button) {
+  QWidget* window = FormWindow(form);
+  if (window == nullptr) return nullptr;
+  return window->findChild<QPushButton*>(ToQString(button), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,21 @@
+// What test automation may reach of the Qt widget set, and nothing else may: the native widgets
+// of forms and buttons, found by their components' names, and a timer the platform refuses.
+#pragma once
+
+#include <string_view>
+
+class QPushButton;
+class QWidget;
+
+namespace toolkit::qt {
+
+// The top-level window of the form named `form`, or null.
+QWidget* FormWindow(std::string_view form);
+
+// The push button of the button named `button` on the form named `form`, or null.
+QPushButton* ButtonWidget(std::string_view form, std::string_view button);
+
+// The next timer started in this process is refused, as when the platform has none left.
+void RefuseNextTimer();
+
+}  // namespace toolkit::qt

@@ -1,0 +1,21 @@
+// What test automation may reach of the Win32 widget set, and nothing else may: the native
+// windows of forms and buttons, found by their components' names, and a timer the platform
+// refuses.
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/win32/win32_api.h"
+
+namespace toolkit::win32 {
+
+// The top-level window of the form named `form` on this thread, or null.
+HWND FormWindow(std::string_view form);
+
+// The child window of the button named `button` on the form named `form`, or null.
+HWND ButtonWindow(std::string_view form, std::string_view button);
+
+// The next timer started in this process is refused, as when the system has none left.
+void RefuseNextTimer();
+
+}  // namespace toolkit::win32
