@@ -1,0 +1,50 @@
+// The core on the headless widget set: a platform per test, and one form named "form" that a test
+// puts buttons and timers on. The seam plays the platform and the user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/headless/test_seam.h"
+#include "toolkit/timer.h"
+
+namespace headless = toolkit::headless;
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  HeadlessTest() {
+    headless::Reset();
+    toolkit::Application->Initialize();
+    form_ = &toolkit::Application->InsertComponent(std::make_unique<toolkit::TForm>());
+    form_->SetName("form");
+  }
+
+  toolkit::TForm& Form() { return *form_; }
+
+  toolkit::TButton& AddButton(std::string name, toolkit::TNotifyEvent on_click = {}) {
+    auto& button = form_->InsertComponent(std::make_unique<toolkit::TButton>(*form_));
+    button.SetName(std::move(name));
+    button.SetOnClick(std::move(on_click));
+    return button;
+  }
+
+  // A timer of 20 ms, enabled and running once it has a handler.
+  toolkit::TTimer& AddTimer(std::string name, toolkit::TNotifyEvent on_timer = {}) {
+    auto& timer = form_->InsertComponent(std::make_unique<toolkit::TTimer>(*form_));
+    timer.SetName(std::move(name));
+    timer.SetInterval(20);
+    timer.SetOnTimer(std::move(on_timer));
+    return timer;
+  }
+
+  const std::vector<headless::ShownBox>& Boxes() { return headless::TheScript().boxes; }
+
+ private:
+  toolkit::Platform platform_;
+  toolkit::TForm* form_ = nullptr;
+};

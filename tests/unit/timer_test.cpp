@@ -1,0 +1,86 @@
+// The timer's rules: enabling an enabled timer keeps its rhythm, only a change that matters
+// restarts it, and a refused timer stays disabled and reports again on the next enable.
+#include <functional>
+#include <ostream>
+
+#include "tests/unit/headless_fixture.h"
+#include "toolkit/exceptions.h"
+
+using namespace toolkit;
+
+namespace {
+
+struct RhythmCase {
+  const char* name;
+  std::function<void(TTimer&)> change;  // done by a click handler while the timer runs
+  int starts;                           // platform timer starts since the timer was set up
+  bool running;
+  friend void PrintTo(const RhythmCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TimerRhythmTest : public HeadlessTest, public ::testing::WithParamInterface<RhythmCase> {};
+
+TEST_P(TimerRhythmTest, OnlyAChangeThatMattersRestartsThePlatformTimer) {
+  int ticks = 0;
+  TTimer& timer = AddTimer("timer", [&](TObject*) { ++ticks; });
+  AddButton("go", [&](TObject*) { GetParam().change(timer); });
+  ASSERT_TRUE(headless::Tick("timer"));
+  ASSERT_TRUE(headless::Click("go"));
+
+  const auto state = headless::Timer("timer");
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->starts, GetParam().starts);
+  EXPECT_EQ(state->running, GetParam().running);
+  EXPECT_EQ(headless::Tick("timer"), GetParam().running);
+  EXPECT_EQ(ticks, GetParam().running ? 2 : 1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timer, TimerRhythmTest,
+    ::testing::Values(RhythmCase{"EnableWhileEnabled", [](TTimer& t) { t.SetEnabled(true); }, 1,
+                                 true},
+                      RhythmCase{"SameInterval", [](TTimer& t) { t.SetInterval(20); }, 1, true},
+                      RhythmCase{"NewInterval", [](TTimer& t) { t.SetInterval(30); }, 2, true},
+                      RhythmCase{"Disable", [](TTimer& t) { t.SetEnabled(false); }, 1, false},
+                      RhythmCase{"DisableAndEnable",
+                                 [](TTimer& t) {
+                                   t.SetEnabled(false);
+                                   t.SetEnabled(true);
+                                 },
+                                 2, true},
+                      RhythmCase{"ZeroInterval", [](TTimer& t) { t.SetInterval(0); }, 1, false},
+                      RhythmCase{"NoHandler", [](TTimer& t) { t.SetOnTimer({}); }, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
+  TTimer& timer = AddTimer("timer", [](TObject*) {});
+  timer.SetEnabled(false);
+  AddButton("go", [&](TObject*) { timer.SetEnabled(true); });
+
+  for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    headless::RefuseNextTimer();
+    ASSERT_TRUE(headless::Click("go"));
+    ASSERT_EQ(Boxes().size(), attempt);
+    EXPECT_EQ(Boxes().back().text, "No timers available");
+    EXPECT_TRUE(Boxes().back().error);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(headless::Timer("timer")->running);
+  }
+  // Once the platform has a timer again, the next enable gets it.
+  ASSERT_TRUE(headless::Click("go"));
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_TRUE(headless::Timer("timer")->running);
+}
+
+TEST_F(HeadlessTest, EnablingARefusedTimerRaisesOutOfResources) {
+  TTimer& timer = AddTimer("timer", [](TObject*) {});
+  timer.SetEnabled(false);
+  headless::RefuseNextTimer();
+  EXPECT_THROW(timer.SetEnabled(true), EOutOfResources);
+  EXPECT_FALSE(timer.Enabled());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The headless button: its name, and the click the test seam reports through it.
+#pragma once
+
+#include <string>
+
+#include "toolkit/drivers.h"
+#include "toolkit/headless/form.h"
+
+namespace toolkit::headless {
+
+class HeadlessButtonDriver final : public ButtonDriver {
+ public:
+  HeadlessButtonDriver(EventSink& button, HeadlessFormDriver& parent);
+  ~HeadlessButtonDriver() override;
+  HeadlessButtonDriver(const HeadlessButtonDriver&) = delete;
+  HeadlessButtonDriver& operator=(const HeadlessButtonDriver&) = delete;
+
+  void SetName(std::string_view name) override { name_ = name; }
+  void SetCaption(std::string_view /*caption*/) override {}
+  void SetBounds(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
+  void SetTabOrderAfter(ButtonDriver* previous) override;
+
+  const std::string& Name() const { return name_; }
+  void Click() { DispatchEvent(button_, PlatformEvent::Click); }
+
+ private:
+  EventSink& button_;
+  HeadlessFormDriver& parent_;
+  std::string name_;
+};
+
+}  // namespace toolkit::headless

@@ -1,0 +1,18 @@
+#include "toolkit/headless/color_dialog.h"
+
+#include "toolkit/headless/session.h"
+
+namespace toolkit::headless {
+
+std::optional<ColorDialogAnswer> HeadlessColorDialogDriver::Execute(
+    const ColorDialogRequest& request) {
+  Script& script = TheSession().script;
+  script.chooser_requests.push_back(request);
+  if (script.while_modal) script.while_modal();
+  if (script.chooser_answers.empty()) return std::nullopt;
+  std::optional<ColorDialogAnswer> answer = script.chooser_answers.front();
+  script.chooser_answers.pop_front();
+  return answer;
+}
+
+}  // namespace toolkit::headless

@@ -1,0 +1,49 @@
+// The headless form: keeps what the core set, and the buttons and timers made on it, so that
+// the test seam can find them by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/drivers.h"
+
+namespace toolkit::headless {
+
+class HeadlessButtonDriver;
+class HeadlessTimerDriver;
+
+class HeadlessFormDriver final : public FormDriver {
+ public:
+  explicit HeadlessFormDriver(EventSink& form);
+  ~HeadlessFormDriver() override;
+  HeadlessFormDriver(const HeadlessFormDriver&) = delete;
+  HeadlessFormDriver& operator=(const HeadlessFormDriver&) = delete;
+
+  void SetName(std::string_view name) override { name_ = name; }
+  void SetCaption(std::string_view caption) override { caption_ = caption; }
+  void SetBounds(int left, int top, int client_width, int client_height) override;
+  void SetFont(const TFont& /*font*/) override {}
+  void Show() override { shown_ = true; }
+  void Hide() override { shown_ = false; }
+  TSize ClientSize() const override { return size_; }
+  TPoint Position() const override { return position_; }
+
+  const std::string& Name() const { return name_; }
+  bool Shown() const { return shown_; }
+  void Close() { DispatchEvent(form_, PlatformEvent::Close); }
+
+  // Buttons and timers register while they live; buttons in tab order.
+  std::vector<HeadlessButtonDriver*> buttons;
+  std::vector<HeadlessTimerDriver*> timers;
+  std::vector<std::string> drawing;  // what the canvas was asked, one line a call
+
+ private:
+  EventSink& form_;
+  std::string name_;
+  std::string caption_;
+  TPoint position_;
+  TSize size_;
+  bool shown_ = false;
+};
+
+}  // namespace toolkit::headless

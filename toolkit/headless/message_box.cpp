@@ -1,0 +1,27 @@
+#include "toolkit/headless/message_box.h"
+
+#include <string>
+
+#include "toolkit/headless/session.h"
+
+namespace toolkit::headless {
+
+void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_view caption,
+                                           std::string_view text) {
+  Script& script = TheSession().script;
+  script.boxes.push_back({std::string(caption), std::string(text), false, false});
+  if (script.while_modal) script.while_modal();
+}
+
+ErrorChoice HeadlessMessageBoxDriver::ShowError(FormDriver* /*owner*/, std::string_view caption,
+                                                std::string_view text, bool can_end) {
+  Script& script = TheSession().script;
+  script.boxes.push_back({std::string(caption), std::string(text), true, can_end});
+  if (script.while_modal) script.while_modal();
+  if (script.error_choices.empty()) return ErrorChoice::GoOn;
+  const ErrorChoice choice = script.error_choices.front();
+  script.error_choices.pop_front();
+  return choice;
+}
+
+}  // namespace toolkit::headless

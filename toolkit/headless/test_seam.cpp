@@ -1,0 +1,105 @@
+#include "toolkit/headless/test_seam.h"
+
+#include "toolkit/headless/button.h"
+#include "toolkit/headless/form.h"
+#include "toolkit/headless/session.h"
+#include "toolkit/headless/timer.h"
+
+namespace toolkit::headless {
+
+namespace {
+
+HeadlessFormDriver* FindForm(std::string_view name) {
+  for (HeadlessFormDriver* form : TheSession().forms) {
+    if (form->Name() == name) return form;
+  }
+  return nullptr;
+}
+
+// The driver named so among the ones `part` picks of each live form.
+template <class Driver, class Part>
+Driver* Find(std::string_view name, Part part) {
+  for (HeadlessFormDriver* form : TheSession().forms) {
+    for (Driver* driver : part(*form)) {
+      if (driver->Name() == name) return driver;
+    }
+  }
+  return nullptr;
+}
+
+HeadlessButtonDriver* FindButton(std::string_view name) {
+  return Find<HeadlessButtonDriver>(name, [](HeadlessFormDriver& f) { return f.buttons; });
+}
+
+HeadlessTimerDriver* FindTimer(std::string_view name) {
+  return Find<HeadlessTimerDriver>(name, [](HeadlessFormDriver& f) { return f.timers; });
+}
+
+}  // namespace
+
+Session& TheSession() {
+  static Session session;
+  return session;
+}
+
+void Reset() {
+  Session& session = TheSession();
+  session.events.clear();
+  session.script = {};
+  session.refuse_next_timer = false;
+}
+
+Script& TheScript() {
+  return TheSession().script;
+}
+
+bool Click(std::string_view button) {
+  HeadlessButtonDriver* driver = FindButton(button);
+  if (driver != nullptr) driver->Click();
+  return driver != nullptr;
+}
+
+bool Tick(std::string_view timer) {
+  HeadlessTimerDriver* driver = FindTimer(timer);
+  return driver != nullptr && driver->Tick();
+}
+
+bool Close(std::string_view form) {
+  HeadlessFormDriver* driver = FindForm(form);
+  if (driver != nullptr) driver->Close();
+  return driver != nullptr;
+}
+
+void Post(std::function<void()> event) {
+  TheSession().events.push_back(std::move(event));
+}
+
+std::optional<TimerState> Timer(std::string_view timer) {
+  HeadlessTimerDriver* driver = FindTimer(timer);
+  if (driver == nullptr) return std::nullopt;
+  return driver->State();
+}
+
+std::vector<std::string> TabStops(std::string_view form) {
+  std::vector<std::string> names;
+  if (HeadlessFormDriver* driver = FindForm(form)) {
+    for (HeadlessButtonDriver* button : driver->buttons) names.push_back(button->Name());
+  }
+  return names;
+}
+
+std::vector<std::string> Drawing(std::string_view form) {
+  HeadlessFormDriver* driver = FindForm(form);
+  return driver != nullptr ? driver->drawing : std::vector<std::string>{};
+}
+
+bool Shown(std::string_view form) {
+  HeadlessFormDriver* driver = FindForm(form);
+  return driver != nullptr && driver->Shown();
+}
+
+void RefuseNextTimer() {
+  TheSession().refuse_next_timer = true;
+}
+
+}  // namespace toolkit::headless

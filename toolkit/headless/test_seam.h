@@ -1,0 +1,65 @@
+// The headless widget set's test seam: the test plays the platform (clicks, ticks, closes) and
+// the user (answers from a script), and reads what the core asked of the widgets.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/drivers.h"
+
+namespace toolkit::headless {
+
+// A message or error box as the core asked for it.
+struct ShownBox {
+  std::string caption;
+  std::string text;
+  bool error = false;
+  bool can_end = false;  // the error box offered to end the program
+};
+
+// What the modal windows answer, and what they were asked.
+struct Script {
+  std::map<std::string, std::string, std::less<>> form_resources;  // class name to description
+  std::deque<std::optional<ColorDialogAnswer>> chooser_answers;    // none left, or empty: cancel
+  std::deque<ErrorChoice> error_choices;                           // none left: go on
+  // Runs inside each box and chooser while it is open, as events that arrive behind it.
+  std::function<void()> while_modal;
+
+  std::vector<ShownBox> boxes;
+  std::vector<ColorDialogRequest> chooser_requests;
+};
+
+struct TimerState {
+  bool running = false;
+  int interval_ms = 0;
+  int starts = 0;  // how often the platform timer was started (or restarted)
+};
+
+// Forgets every script, record and posted event; live drivers stay.
+void Reset();
+Script& TheScript();
+
+// Events the platform reports at once, through the driver named so (searched on every live
+// form). False when there is none, or, for a tick, when the timer is not running.
+bool Click(std::string_view button);
+bool Tick(std::string_view timer);
+bool Close(std::string_view form);
+// An event for the application's loop to deliver when it next runs.
+void Post(std::function<void()> event);
+
+std::optional<TimerState> Timer(std::string_view timer);
+// The buttons' names in their form's tab order.
+std::vector<std::string> TabStops(std::string_view form);
+// What the form's canvas was asked to do, one line a call.
+std::vector<std::string> Drawing(std::string_view form);
+bool Shown(std::string_view form);
+
+// The next timer started is refused, as when the platform has none left.
+void RefuseNextTimer();
+
+}  // namespace toolkit::headless

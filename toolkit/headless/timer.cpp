@@ -1,0 +1,33 @@
+#include "toolkit/headless/timer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/headless/session.h"
+
+namespace toolkit::headless {
+
+HeadlessTimerDriver::HeadlessTimerDriver(EventSink& timer, HeadlessFormDriver& owner)
+    : timer_(timer), owner_(owner) {
+  owner_.timers.push_back(this);
+}
+
+HeadlessTimerDriver::~HeadlessTimerDriver() {
+  std::erase(owner_.timers, this);
+}
+
+bool HeadlessTimerDriver::Start(int interval_ms) {
+  if (std::exchange(TheSession().refuse_next_timer, false)) return false;
+  state_.running = true;
+  state_.interval_ms = interval_ms;
+  ++state_.starts;
+  return true;
+}
+
+bool HeadlessTimerDriver::Tick() {
+  if (!state_.running) return false;
+  DispatchEvent(timer_, PlatformEvent::Timer);
+  return true;
+}
+
+}  // namespace toolkit::headless

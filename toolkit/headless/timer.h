@@ -1,0 +1,35 @@
+// The headless timer: runs or not, and ticks only when the test seam says so.
+#pragma once
+
+#include <string>
+
+#include "toolkit/drivers.h"
+#include "toolkit/headless/form.h"
+#include "toolkit/headless/test_seam.h"
+
+namespace toolkit::headless {
+
+class HeadlessTimerDriver final : public TimerDriver {
+ public:
+  HeadlessTimerDriver(EventSink& timer, HeadlessFormDriver& owner);
+  ~HeadlessTimerDriver() override;
+  HeadlessTimerDriver(const HeadlessTimerDriver&) = delete;
+  HeadlessTimerDriver& operator=(const HeadlessTimerDriver&) = delete;
+
+  void SetName(std::string_view name) override { name_ = name; }
+  bool Start(int interval_ms) override;
+  void Stop() override { state_.running = false; }
+
+  const std::string& Name() const { return name_; }
+  const TimerState& State() const { return state_; }
+  // A tick of a running timer; false when it is not running.
+  bool Tick();
+
+ private:
+  EventSink& timer_;
+  HeadlessFormDriver& owner_;
+  std::string name_;
+  TimerState state_;
+};
+
+}  // namespace toolkit::headless
