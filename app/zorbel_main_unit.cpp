@@ -71,8 +71,8 @@ void Tzorbel_form::zorbel_timerTimer(TObject* /*Sender*/) {
 void Tzorbel_form::colour_buttonClick(TObject* /*Sender*/) {
   // Red text would not show on red, so red is refused until another colour stands.
   do {
-    zorbel_colour_dialog->Color = back_colour;
-    if (zorbel_colour_dialog->Execute()) back_colour = zorbel_colour_dialog->Color;
+    zorbel_colour_dialog->SetColor(back_colour);
+    if (zorbel_colour_dialog->Execute()) back_colour = zorbel_colour_dialog->Color();
     if (back_colour == clRed) {
       ShowMessage(
           "You have set the background colour to red. You will not see the red text on it.");

@@ -16,7 +16,7 @@ namespace {
 
 struct CustomColorEntry {
   int slot = 0;  // 0 for A; may lie beyond the sixteen slots
-  TColor colour = clBlack;
+  TColor color = clBlack;
 };
 
 // "ColorK=00FF00": the letter names the slot, the hex digits are 0x00BBGGRR.
@@ -33,10 +33,10 @@ std::optional<CustomColorEntry> ParseEntry(std::string_view text) {
   return CustomColorEntry{letter - 'A', static_cast<TColor>(value)};
 }
 
-std::string EntryText(int slot, TColor colour) {
+std::string EntryText(int slot, TColor color) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string text = StrCat("Color", static_cast<char>('A' + slot), "=");
-  for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(colour >> shift) & 0xF];
+  for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(color >> shift) & 0xF];
   return text;
 }
 
@@ -49,9 +49,9 @@ TColorDialog::~TColorDialog() = default;
 std::array<TColor, TColorDialog::kCustomSlots> TColorDialog::CustomSlots() const {
   std::array<TColor, kCustomSlots> slots;
   slots.fill(clWhite);
-  for (const std::string& text : CustomColors) {
+  for (const std::string& text : custom_colors_) {
     if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
-      slots[entry->slot] = entry->colour;
+      slots[entry->slot] = entry->color;
     }
   }
   return slots;
@@ -59,33 +59,33 @@ std::array<TColor, TColorDialog::kCustomSlots> TColorDialog::CustomSlots() const
 
 void TColorDialog::StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots) {
   std::array<bool, kCustomSlots> stored{};
-  for (std::string& text : CustomColors) {
+  for (std::string& text : custom_colors_) {
     if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
       text = EntryText(entry->slot, slots[entry->slot]);
       stored[entry->slot] = true;
     }
   }
   for (int slot = 0; slot < kCustomSlots; ++slot) {
-    if (!stored[slot]) CustomColors.push_back(EntryText(slot, slots[slot]));
+    if (!stored[slot]) custom_colors_.push_back(EntryText(slot, slots[slot]));
   }
 }
 
 bool TColorDialog::Execute() {
   if (Application != nullptr) Application->AbortIfTerminated();
-  ColorDialogRequest request{Title, Color, CustomSlots()};
+  ColorDialogRequest request{title_, color_, CustomSlots()};
   std::optional<ColorDialogAnswer> answer = driver_->Execute(request);
   if (Application != nullptr) Application->AbortIfTerminated();
   if (!answer) return false;
-  Color = answer->color;
+  color_ = answer->color;
   StoreCustomSlots(answer->custom_colors);
   return true;
 }
 
 void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
   if (p.name == "Title") {
-    Title = StringValue(p);
+    SetTitle(StringValue(p));
   } else if (p.name == "Color") {
-    Color = ColorValue(p);
+    SetColor(ColorValue(p));
   } else if (p.name == "CustomColors") {
     const StringList& list = StringListValue(p);
     for (const std::string& text : list) {
@@ -95,7 +95,7 @@ void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup&
                                 " up to six hexadecimal digits, as in 'ColorA=00FF00'"));
       }
     }
-    CustomColors = list;
+    SetCustomColors(list);
   } else {
     TComponent::ReadProperty(p, handlers);
   }

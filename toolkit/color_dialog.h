@@ -24,9 +24,14 @@ class TColorDialog : public TComponent {
 
   std::string_view ClassName() const override { return "TColorDialog"; }
 
-  std::string Title;
-  TColor Color = clBlack;
-  std::vector<std::string> CustomColors;
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color) { color_ = color; }
+
+  const std::vector<std::string>& CustomColors() const { return custom_colors_; }
+  void SetCustomColors(std::vector<std::string> entries) { custom_colors_ = std::move(entries); }
 
   // Opens the chooser modally over the owner form with Color preselected. True when the user
   // confirms: Color then holds the choice and the sixteen slots are written back into
@@ -41,6 +46,9 @@ class TColorDialog : public TComponent {
   void StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots);
 
   std::unique_ptr<ColorDialogDriver> driver_;
+  std::string title_;
+  TColor color_ = clBlack;
+  std::vector<std::string> custom_colors_;
 };
 
 }  // namespace toolkit

@@ -76,11 +76,11 @@ class TimerDriver {
 class CanvasDriver {
  public:
   virtual ~CanvasDriver() = default;
-  virtual void FillRect(const TRect& rect, TColor colour) = 0;
+  virtual void FillRect(const TRect& rect, TColor color) = 0;
   // Writes `text` with the top-left of its cell at (x, y). With a cell colour the whole cell is
   // filled with it first.
   virtual void TextOut(int x, int y, std::string_view text, const TFont& font,
-                       std::optional<TColor> cell_colour) = 0;
+                       std::optional<TColor> cell_color) = 0;
   virtual TSize TextExtent(std::string_view text, const TFont& font) = 0;
   // What the client area shows at (x, y).
   virtual TColor GetPixel(int x, int y) = 0;

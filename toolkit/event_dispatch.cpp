@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "toolkit/application.h"
-#include "toolkit/drivers.h"
+#include "toolkit/event_sink.h"
 #include "toolkit/exceptions.h"
 
 namespace toolkit {

@@ -2,14 +2,12 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace toolkit {
 
 class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-  std::string Message() const { return what(); }
 };
 
 // A stored resource, such as a form's description, is missing.

@@ -40,7 +40,6 @@ class TForm : public TComponent, private EventSink {
 
   TCanvas* Canvas() { return canvas_.get(); }
 
-  bool Visible() const { return visible_; }
   void Show();
   // Closing the application's main form ends the application.
   void Close();

@@ -9,7 +9,7 @@
 //   end
 //
 // Values are integers, quoted strings ('' stands for a quote inside), identifiers, and
-// parenthesised lists of quoted strings. Lines starting with // are comments.
+// parenthesised lists of quoted strings. Outside a string, // starts a comment to the line's end.
 #pragma once
 
 #include <cstdint>

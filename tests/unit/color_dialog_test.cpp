@@ -14,10 +14,10 @@ namespace {
 class ColorDialogTest : public HeadlessTest {
  protected:
   ColorDialogTest() : dialog_(Form().InsertComponent(std::make_unique<TColorDialog>(Form()))) {
-    dialog_.Title = "Pick";
-    dialog_.Color = clBlue;
+    dialog_.SetTitle("Pick");
+    dialog_.SetColor(clBlue);
     // C in use, Z beyond the sixteen slots, and a slot given twice: the later one counts.
-    dialog_.CustomColors = {"ColorC=00FF00", "ColorZ=123456", "ColorA=000001", "ColorA=000002"};
+    dialog_.SetCustomColors({"ColorC=00FF00", "ColorZ=123456", "ColorA=000001", "ColorA=000002"});
   }
 
   TColorDialog& dialog_;
@@ -45,20 +45,20 @@ TEST_F(ColorDialogTest, ConfirmWritesEverySlotBackInPlaceThenTheMissingOnes) {
   headless::TheScript().chooser_answers.push_back(answer);
 
   ASSERT_TRUE(dialog_.Execute());
-  EXPECT_EQ(dialog_.Color, TColor{0x00ABCDEF});
+  EXPECT_EQ(dialog_.Color(), TColor{0x00ABCDEF});
   std::vector<std::string> expected = {"ColorC=112233", "ColorZ=123456", "ColorA=0000FF",
                                        "ColorA=0000FF"};
   for (char slot = 'B'; slot <= 'P'; ++slot) {
     if (slot != 'C') expected.push_back(std::string("Color") + slot + "=FFFFFF");
   }
-  EXPECT_EQ(dialog_.CustomColors, expected);
+  EXPECT_EQ(dialog_.CustomColors(), expected);
 }
 
 TEST_F(ColorDialogTest, CancelLeavesColourAndSlotsAsTheyWere) {
-  const std::vector<std::string> stored = dialog_.CustomColors;
+  const std::vector<std::string> stored = dialog_.CustomColors();
   EXPECT_FALSE(dialog_.Execute());
-  EXPECT_EQ(dialog_.Color, clBlue);
-  EXPECT_EQ(dialog_.CustomColors, stored);
+  EXPECT_EQ(dialog_.Color(), clBlue);
+  EXPECT_EQ(dialog_.CustomColors(), stored);
 }
 
 }  // namespace

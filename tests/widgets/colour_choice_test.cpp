@@ -160,7 +160,7 @@ TEST_F(ColourTest, CustomColoursAreOfferedAndKeptInTheirStoredForm) {
       "ColorF=800080", "ColorG=808000", "ColorH=808080", "ColorI=C0C0C0", "ColorJ=0000FF",
       "ColorK=00FF00", "ColorL=00FFFF", "ColorM=FF0000", "ColorN=FF00FF", "ColorO=FFFF00",
       "ColorP=FFFFFF", "ColorQ=C0DCC0", "ColorR=F0CAA6", "ColorS=F0FBFF", "ColorT=A4A0A0"};
-  EXPECT_EQ(Form().zorbel_colour_dialog->CustomColors, stored);
+  EXPECT_EQ(Form().zorbel_colour_dialog->CustomColors(), stored);
 }
 
 TEST_F(ColourTest, RedChosenDuringARunLeavesATrailUntilAnotherColourStands) {

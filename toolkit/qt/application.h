@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "toolkit/drivers.h"
 
@@ -20,10 +21,11 @@ class QtApplicationDriver final : public ApplicationDriver {
 
  private:
   // QApplication keeps references to these. The program takes no arguments, so Qt is given none
-  // of the command line either.
+  // of the command line either, only the executable's name, which names the application and
+  // its windows' class.
   int argc_ = 1;
-  char program_name_[16] = "zorbel";
-  char* argv_[2] = {program_name_, nullptr};
+  std::string program_name_;
+  char* argv_[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app_;
 };
 

@@ -7,25 +7,25 @@
 
 namespace toolkit::qt {
 
-void QtCanvasDriver::FillRect(const TRect& rect, TColor colour) {
+void QtCanvasDriver::FillRect(const TRect& rect, TColor color) {
   QRect area(rect.Left, rect.Top, rect.Width(), rect.Height());
   if (area.isEmpty()) return;
   {
     QPainter painter(&form_.Widget().Surface());
-    painter.fillRect(area, ToQColor(colour));
+    painter.fillRect(area, ToQColor(color));
   }
   form_.Widget().update(area);
 }
 
 void QtCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
-                             std::optional<TColor> cell_colour) {
+                             std::optional<TColor> cell_color) {
   const QString q_text = ToQString(text);
   const QFont q_font = ToQFont(font);
   const QFontMetrics metrics(q_font);
   const QRect cell(x, y, metrics.horizontalAdvance(q_text), metrics.height());
   {
     QPainter painter(&form_.Widget().Surface());
-    if (cell_colour) painter.fillRect(cell, ToQColor(*cell_colour));
+    if (cell_color) painter.fillRect(cell, ToQColor(*cell_color));
     painter.setFont(q_font);
     painter.setPen(ToQColor(font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), q_text);

@@ -11,9 +11,9 @@ class QtCanvasDriver final : public CanvasDriver {
  public:
   explicit QtCanvasDriver(QtFormDriver& form) : form_(form) {}
 
-  void FillRect(const TRect& rect, TColor colour) override;
+  void FillRect(const TRect& rect, TColor color) override;
   void TextOut(int x, int y, std::string_view text, const TFont& font,
-               std::optional<TColor> cell_colour) override;
+               std::optional<TColor> cell_color) override;
   TSize TextExtent(std::string_view text, const TFont& font) override;
   TColor GetPixel(int x, int y) override;
 

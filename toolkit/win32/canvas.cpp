@@ -6,10 +6,10 @@
 
 namespace toolkit::win32 {
 
-HBRUSH Win32CanvasDriver::Brush(TColor colour) {
-  if (!brush_ || brush_colour_ != colour) {
-    brush_.reset(CreateSolidBrush(ToColorRef(colour)));
-    brush_colour_ = colour;
+HBRUSH Win32CanvasDriver::Brush(TColor color) {
+  if (!brush_ || brush_color_ != color) {
+    brush_.reset(CreateSolidBrush(ToColorRef(color)));
+    brush_color_ = color;
   }
   return brush_.get();
 }
@@ -23,26 +23,26 @@ HFONT Win32CanvasDriver::Font(const TFont& font) {
   return font_.get();
 }
 
-void Win32CanvasDriver::FillRect(const TRect& rect, TColor colour) {
+void Win32CanvasDriver::FillRect(const TRect& rect, TColor color) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   WindowDC dc(form_.Handle());
   if (!dc) return;
   const RECT area{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  ::FillRect(dc, &area, Brush(colour));
+  ::FillRect(dc, &area, Brush(color));
 }
 
 void Win32CanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
-                                std::optional<TColor> cell_colour) {
+                                std::optional<TColor> cell_color) {
   const std::wstring wide = Widen(text);
   WindowDC dc(form_.Handle());
   if (!dc) return;
   SelectedObject selected(dc, Font(font));
   SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
   SetTextColor(dc, ToColorRef(font.Color));
-  if (cell_colour) {
+  if (cell_color) {
     // Opaque text: GDI fills the cell, advance width by font height, with the background colour.
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, ToColorRef(*cell_colour));
+    SetBkColor(dc, ToColorRef(*cell_color));
   } else {
     SetBkMode(dc, TRANSPARENT);
   }
@@ -62,9 +62,9 @@ TSize Win32CanvasDriver::TextExtent(std::string_view text, const TFont& font) {
 TColor Win32CanvasDriver::GetPixel(int x, int y) {
   WindowDC dc(form_.Handle());
   if (!dc) return -1;
-  const COLORREF colour = ::GetPixel(dc, x, y);
+  const COLORREF color = ::GetPixel(dc, x, y);
   // Outside the client area there is nothing to read.
-  return colour == CLR_INVALID ? -1 : static_cast<TColor>(colour);
+  return color == CLR_INVALID ? -1 : static_cast<TColor>(color);
 }
 
 }  // namespace toolkit::win32

@@ -12,19 +12,19 @@ class Win32CanvasDriver final : public CanvasDriver {
  public:
   explicit Win32CanvasDriver(Win32FormDriver& form) : form_(form) {}
 
-  void FillRect(const TRect& rect, TColor colour) override;
+  void FillRect(const TRect& rect, TColor color) override;
   void TextOut(int x, int y, std::string_view text, const TFont& font,
-               std::optional<TColor> cell_colour) override;
+               std::optional<TColor> cell_color) override;
   TSize TextExtent(std::string_view text, const TFont& font) override;
   TColor GetPixel(int x, int y) override;
 
  private:
-  HBRUSH Brush(TColor colour);
+  HBRUSH Brush(TColor color);
   HFONT Font(const TFont& font);
 
   Win32FormDriver& form_;
   UniqueBrush brush_;
-  TColor brush_colour_ = 0;
+  TColor brush_color_ = 0;
   UniqueFont font_;
   TFont font_key_;  // what font_ was made from; its colour does not matter
 };

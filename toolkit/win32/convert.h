@@ -30,8 +30,8 @@ inline std::string Narrow(std::wstring_view text) {
 }
 
 // TColor already has COLORREF's 0x00BBGGRR layout; only the top byte is cleared.
-inline COLORREF ToColorRef(TColor colour) {
-  return static_cast<COLORREF>(colour) & 0x00FFFFFFu;
+inline COLORREF ToColorRef(TColor color) {
+  return static_cast<COLORREF>(color) & 0x00FFFFFFu;
 }
 
 }  // namespace toolkit::win32
