@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -65,85 +65,87 @@ TEST(Application, TitleIsTheExecutableFileNameWithoutExtension) {
   EXPECT_EQ(Application->Title(), ZORBEL_TEST_EXECUTABLE);
 }
 
-class NoDescriptionTest : public ::testing::TestWithParam<bool> {
+class NoDescriptionTest : public ::testing::Test {
  protected:
   void TearDown() override { RequireDerivedFormResource = false; }
+
+  // Creates the bare form as the first of the application, with an OK ready for a box.
+  Tbare_form* CreateBareForm(bool required) {
+    RequireDerivedFormResource = required;
+    Application->Initialize();
+    boxes_.emplace();
+    boxes_->AnswerNext("OK");
+    Tbare_form* form = nullptr;
+    Application->CreateForm(form);
+    return form;
+  }
+
+  Platform platform_;
+  std::optional<automation::ModalBoxes> boxes_;
 };
 
-TEST_P(NoDescriptionTest, FailsByNameOnlyWhenADescriptionIsRequired) {
-  const bool required = GetParam();
-  Platform platform;
-  RequireDerivedFormResource = required;
-  Application->Initialize();
-  automation::ModalBoxes boxes;
-  boxes.AnswerNext("OK");
-  Tbare_form* form = nullptr;
-  Application->CreateForm(form);
-  if (required) {
-    EXPECT_EQ(form, nullptr);
-    ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_NE(boxes.Seen()[0].text.find("Tbare_form"), std::string::npos) << boxes.Seen()[0].text;
-    EXPECT_EQ(boxes.Seen()[0].caption, Application->Title());
-    EXPECT_EQ(Application->ExitCode(), 1);
-    EXPECT_TRUE(Application->Terminated());
-  } else {
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Application->MainForm(), form);
-    EXPECT_TRUE(boxes.Seen().empty());
-    EXPECT_EQ(Application->ExitCode(), 0);
-    EXPECT_FALSE(Application->Terminated());
-  }
+TEST_F(NoDescriptionTest, FailsByNameWhenADescriptionIsRequired) {
+  EXPECT_EQ(CreateBareForm(true), nullptr);
+  ASSERT_EQ(boxes_->Seen().size(), 1u);
+  EXPECT_NE(boxes_->Seen()[0].text.find("Tbare_form"), std::string::npos) << boxes_->Seen()[0].text;
+  EXPECT_EQ(boxes_->Seen()[0].caption, Application->Title());
+  EXPECT_EQ(Application->ExitCode(), 1);
+  EXPECT_TRUE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, NoDescriptionTest, ::testing::Values(true, false),
-                         [](const auto& info) {
-                           return std::string(info.param ? "Required" : "NotRequired");
-                         });
-
-struct ErrorCase {
-  const char* name;
-  const char* answer;
-  bool ends;
-  friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class HandlerErrorTest : public ::testing::TestWithParam<ErrorCase> {};
-
-TEST_P(HandlerErrorTest, ReachesTheErrorBoxAndTheUserChoosesWhetherToGoOn) {
-  Platform platform;
-  Application->Initialize();
-  automation::ModalBoxes boxes;
-  boxes.AnswerNext(GetParam().answer);
-  Tfaulty_form* form = nullptr;
-  Application->CreateForm(form);
+TEST_F(NoDescriptionTest, MakesABareFormWhenNoneIsRequired) {
+  Tbare_form* form = CreateBareForm(false);
   ASSERT_NE(form, nullptr);
-
-  ASSERT_TRUE(RunUntil([&] { return !boxes.Seen().empty(); }));
-  const automation::SeenBox& box = boxes.Seen()[0];
-  EXPECT_EQ(box.caption, Application->Title());
-  // The error's message comes first; a box may add how to answer it.
-  EXPECT_TRUE(box.text.starts_with("the first tick went wrong")) << box.text;
-  EXPECT_TRUE(Has(box.buttons, "OK"));
-  EXPECT_TRUE(Has(box.buttons, kEndProgram));
-  EXPECT_EQ(box.pressed, GetParam().answer);
-
-  const int ticks = form->ticks;
-  if (GetParam().ends) {
-    ASSERT_TRUE(RunUntil([] { return Application->Terminated(); }));
-    const int final_ticks = form->ticks;
-    for (int i = 0; i < 10; ++i) Application->HandleMessage();
-    EXPECT_EQ(form->ticks, final_ticks) << "a tick was handled after the end";
-  } else {
-    EXPECT_TRUE(RunUntil([&] { return form->ticks > ticks; }));
-    EXPECT_FALSE(Application->Terminated());
-  }
-  EXPECT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(Application->MainForm(), form);
+  EXPECT_TRUE(boxes_->Seen().empty());
   EXPECT_EQ(Application->ExitCode(), 0);
+  EXPECT_FALSE(Application->Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, HandlerErrorTest,
-                         ::testing::Values(ErrorCase{"GoOn", "OK", false},
-                                           ErrorCase{"EndProgram", kEndProgram, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The first tick's error reaches the error box, which the test answers with `answer`.
+class HandlerErrorTest : public ::testing::Test {
+ protected:
+  Tfaulty_form& RunToTheErrorBox(const std::string& answer) {
+    Application->Initialize();
+    boxes_.emplace();
+    boxes_->AnswerNext(answer);
+    Tfaulty_form* form = nullptr;
+    Application->CreateForm(form);
+    if (form == nullptr) throw std::logic_error("the faulty form was not made");
+    EXPECT_TRUE(RunUntil([&] { return !boxes_->Seen().empty(); }));
+    if (boxes_->Seen().empty()) throw std::logic_error("no error box");
+    const automation::SeenBox& box = boxes_->Seen()[0];
+    EXPECT_EQ(box.caption, Application->Title());
+    // The error's message comes first; a box may add how to answer it.
+    EXPECT_TRUE(box.text.starts_with("the first tick went wrong")) << box.text;
+    EXPECT_TRUE(Has(box.buttons, "OK"));
+    EXPECT_TRUE(Has(box.buttons, kEndProgram));
+    EXPECT_EQ(box.pressed, answer);
+    return *form;
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(boxes_->Seen().size(), 1u);
+    EXPECT_EQ(Application->ExitCode(), 0);
+  }
+
+  Platform platform_;
+  std::optional<automation::ModalBoxes> boxes_;
+};
+
+TEST_F(HandlerErrorTest, GoesOnWhenTheUserPressesOK) {
+  Tfaulty_form& form = RunToTheErrorBox("OK");
+  const int ticks = form.ticks;
+  EXPECT_TRUE(RunUntil([&] { return form.ticks > ticks; }));
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(HandlerErrorTest, EndsWhenTheUserEndsTheProgram) {
+  Tfaulty_form& form = RunToTheErrorBox(kEndProgram);
+  ASSERT_TRUE(RunUntil([] { return Application->Terminated(); }));
+  const int final_ticks = form.ticks;
+  for (int i = 0; i < 10; ++i) Application->HandleMessage();
+  EXPECT_EQ(form.ticks, final_ticks) << "a tick was handled after the end";
+}
 
 }  // namespace

@@ -23,7 +23,6 @@ using automation::ChooserAnswer;
 
 namespace {
 
-constexpr int kLastTick = 50;
 constexpr char kRefusal[] =
     "You have set the background colour to red. You will not see the red text on it.";
 // Linux shows the chooser's Title; the Windows chooser keeps the system's own caption.
@@ -48,8 +47,6 @@ class ColourTest : public ZorbelTest {
   }
 
   void ChooseColour() { automation::PressButton(*Form().colour_button); }
-
-  TRect Greeting() { return CellAt(Form(), 200, 100, "Hello from Zorbel"); }
 };
 
 // The refusal answered with OK.
@@ -58,75 +55,81 @@ using Step = std::variant<ChooserAnswer, MessageOk>;
 
 struct Exchange {
   const char* name;
-  bool greeting_first;  // a whole GO run before the button is pressed
   std::vector<Step> steps;
   std::vector<TColor> preselected;  // by each chooser in turn
   TColor result;
   friend void PrintTo(const Exchange& c, std::ostream* out) { *out << c.name; }
 };
 
-class ExchangeTest : public ColourTest, public ::testing::WithParamInterface<Exchange> {};
-
-TEST_P(ExchangeTest, ClearsWithTheColourThatStandsAndGoDrawsOnIt) {
-  const Exchange& c = GetParam();
-  if (c.greeting_first) {
-    Go();
-    ASSERT_TRUE(RunToTick(kLastTick));
-    ASSERT_TRUE(Shows(Form(), Greeting(), clRed));
-  }
-  size_t messages = 0;
-  for (const Step& step : c.steps) {
-    if (const auto* answer = std::get_if<ChooserAnswer>(&step)) {
-      boxes_->AnswerNextChooser(*answer);
-    } else {
-      boxes_->AnswerNext("OK");
-      ++messages;
+class ExchangeTest : public ColourTest, public ::testing::WithParamInterface<Exchange> {
+ protected:
+  // Goes through the exchange with the user; then the whole client area, a greeting too, shows
+  // the colour that stands, and GO draws on it.
+  void ExchangeAndGo() {
+    const Exchange& c = GetParam();
+    size_t messages = 0;
+    for (const Step& step : c.steps) {
+      if (const auto* answer = std::get_if<ChooserAnswer>(&step)) {
+        boxes_->AnswerNextChooser(*answer);
+      } else {
+        boxes_->AnswerNext("OK");
+        ++messages;
+      }
     }
-  }
-  ChooseColour();
+    ChooseColour();
 
-  std::vector<TColor> preselected;
-  for (const automation::SeenChooser& chooser : boxes_->SeenChoosers()) {
-    EXPECT_EQ(chooser.caption, kChooserCaption);
-    EXPECT_TRUE(chooser.answered);
-    preselected.push_back(chooser.preselected);
-  }
-  EXPECT_EQ(preselected, c.preselected);
-  ASSERT_EQ(boxes_->Seen().size(), messages);
-  for (const automation::SeenBox& box : boxes_->Seen()) {
-    EXPECT_EQ(box.caption, Application->Title());
-    EXPECT_EQ(box.text, kRefusal);
-    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(box.pressed, "OK");
-  }
-  // All of it, the greeting included, before any GO too.
-  EXPECT_EQ(StrayPixel(Form(), c.result), "");
+    std::vector<TColor> preselected;
+    for (const automation::SeenChooser& chooser : boxes_->SeenChoosers()) {
+      EXPECT_EQ(chooser.caption, kChooserCaption);
+      EXPECT_TRUE(chooser.answered);
+      preselected.push_back(chooser.preselected);
+    }
+    EXPECT_EQ(preselected, c.preselected);
+    ASSERT_EQ(boxes_->Seen().size(), messages);
+    for (const automation::SeenBox& box : boxes_->Seen()) {
+      EXPECT_EQ(box.caption, Application->Title());
+      EXPECT_EQ(box.text, kRefusal);
+      EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+      EXPECT_EQ(box.pressed, "OK");
+    }
+    EXPECT_EQ(StrayPixel(Form(), c.result), "");
 
-  Go();
-  ASSERT_TRUE(RunToTick(kLastTick));
-  EXPECT_TRUE(Shows(Form(), Greeting(), clRed));
-  EXPECT_EQ(StrayPixel(Form(), c.result, Greeting()), "") << "not erased with the colour";
+    Go();
+    EXPECT_TRUE(RunsToTheGreetingOn(c.result)) << "not erased with the colour";
+  }
+};
+
+class ExchangeBeforeGoTest : public ExchangeTest {};
+
+TEST_P(ExchangeBeforeGoTest, ClearsWithTheColourThatStandsAndGoDrawsOnIt) {
+  ExchangeAndGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zorbel, ExchangeTest,
+    Zorbel, ExchangeBeforeGoTest,
     ::testing::Values(
-        Exchange{"CancelAtFirstOpening", true, {ChooserAnswer::Cancel()}, {clWhite}, clWhite},
-        Exchange{
-            "TheColourThatStands", true, {ChooserAnswer::Confirm(clWhite)}, {clWhite}, clWhite},
-        Exchange{"PlainColourBeforeTheFirstGo",
-                 false,
-                 {ChooserAnswer::Confirm(kSeaGreen)},
-                 {clWhite},
-                 kSeaGreen},
+        Exchange{"PlainColour", {ChooserAnswer::Confirm(kSeaGreen)}, {clWhite}, kSeaGreen},
         Exchange{"RedRefusedUntilLessRed",
-                 false,
                  {ChooserAnswer::Confirm(clRed), MessageOk{}, ChooserAnswer::Cancel(), MessageOk{},
                   ChooserAnswer::Confirm(RGB(254, 0, 0))},
                  {clWhite, clRed, clRed},
-                 RGB(254, 0, 0)},
+                 RGB(254, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ExchangeAfterGreetingTest : public ExchangeTest {};
+
+TEST_P(ExchangeAfterGreetingTest, ClearsTheGreetingWithTheColourThatStandsAndGoDrawsOnIt) {
+  Go();
+  ASSERT_TRUE(RunsToTheGreetingOn(clWhite));
+  ExchangeAndGo();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zorbel, ExchangeAfterGreetingTest,
+    ::testing::Values(
+        Exchange{"CancelAtFirstOpening", {ChooserAnswer::Cancel()}, {clWhite}, clWhite},
+        Exchange{"TheColourThatStands", {ChooserAnswer::Confirm(clWhite)}, {clWhite}, clWhite},
         Exchange{"RedRefusedUntilATouchOfBlue",
-                 true,
                  {ChooserAnswer::Confirm(clRed), MessageOk{}, ChooserAnswer::Cancel(), MessageOk{},
                   ChooserAnswer::Confirm(RGB(255, 0, 1))},
                  {clWhite, clRed, clRed},
@@ -196,9 +199,7 @@ TEST_F(ColourTest, RedChosenDuringARunLeavesATrailUntilAnotherColourStands) {
 
   ASSERT_LT(ticks_, kLastTick) << "the run ended before green was chosen";
   EXPECT_EQ(StrayPixel(Form(), clGreen), "") << "the trail is not cleared";
-  ASSERT_TRUE(RunToTick(kLastTick));
-  EXPECT_TRUE(Shows(Form(), Greeting(), clRed));
-  EXPECT_EQ(StrayPixel(Form(), clGreen, Greeting()), "") << "not erased with green";
+  EXPECT_TRUE(RunsToTheGreetingOn(clGreen)) << "not erased with green";
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ using namespace toolkit;
 
 namespace {
 
-constexpr int kLastTick = 50;
-
 TRect Around(const TRect& r) {
   constexpr int kMargin = 8;
   return {r.Left - kMargin, r.Top - kMargin, r.Right + kMargin, r.Bottom + kMargin};
@@ -47,14 +45,10 @@ TEST_F(ZorbelTest, EachTickMovesHelloAndTheLastTickGreets) {
     }
   };
   Go();
-  ASSERT_TRUE(RunToTick(kLastTick));
+  EXPECT_TRUE(RunsToTheGreetingOn(clWhite));
   EXPECT_TRUE(problems.empty()) << problems.size() << " faults, the first: "
                                 << (problems.empty() ? "" : problems.front());
-
   EXPECT_FALSE(Form().zorbel_timer->Enabled());
-  const TRect greeting = CellAt(Form(), 200, 100, "Hello from Zorbel");
-  EXPECT_TRUE(Shows(Form(), greeting, clRed));
-  EXPECT_EQ(StrayPixel(Form(), clWhite, greeting), "");
 
   // The timer stays stopped.
   ASSERT_TRUE(RunHeartbeats(5));

@@ -24,7 +24,7 @@ class GoAgainTest : public ZorbelTest, public ::testing::WithParamInterface<Rest
 TEST_P(GoAgainTest, ClearsAndStartsOverFromTheTop) {
   Go();
   ASSERT_TRUE(RunToTick(GetParam().ticks_before));
-  ASSERT_EQ(Form().zorbel_timer->Enabled(), ticks_ < 50);
+  ASSERT_EQ(Form().zorbel_timer->Enabled(), ticks_ < kLastTick);
 
   std::string first_tick;
   after_tick_ = [&](int tick) {
@@ -38,15 +38,12 @@ TEST_P(GoAgainTest, ClearsAndStartsOverFromTheTop) {
   ASSERT_TRUE(RunToTick(1));
   EXPECT_EQ(first_tick, "");
 
-  ASSERT_TRUE(RunToTick(50));
-  const TRect greeting = CellAt(Form(), 200, 100, "Hello from Zorbel");
-  EXPECT_TRUE(Shows(Form(), greeting, clRed));
-  EXPECT_EQ(StrayPixel(Form(), clWhite, greeting), "");
+  EXPECT_TRUE(RunsToTheGreetingOn(clWhite));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zorbel, GoAgainTest,
                          ::testing::Values(RestartCase{"DuringARun", 10},
-                                           RestartCase{"AfterARun", 50}),
+                                           RestartCase{"AfterARun", ZorbelTest::kLastTick}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The core's rule that a refused timer stays disabled and reports again is tested on the headless

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/widgets/support/automation.h"
 #include "toolkit/button.h"
 
 using namespace toolkit;
@@ -42,9 +43,10 @@ TRect CellAt(TForm& form, int x, int y, std::string_view text) {
 }
 
 bool Shows(TForm& form, const TRect& area, TColor colour) {
+  const automation::Snapshot shown = automation::TakeSnapshot(form);
   for (int y = area.Top; y < area.Bottom; ++y) {
     for (int x = area.Left; x < area.Right; ++x) {
-      if (form.Canvas()->Pixels(x, y) == colour) return true;
+      if (shown.At(x, y) == colour) return true;
     }
   }
   return false;
@@ -53,6 +55,7 @@ bool Shows(TForm& form, const TRect& area, TColor colour) {
 std::string StrayPixel(TForm& form, TColor expected, const std::optional<TRect>& except,
                        const std::optional<TRect>& within) {
   const std::vector<TRect> buttons = ButtonAreas(form);
+  const automation::Snapshot shown = automation::TakeSnapshot(form);
   TRect area{0, 0, form.ClientWidth(), form.ClientHeight()};
   if (within) {
     area = {std::max(area.Left, within->Left), std::max(area.Top, within->Top),
@@ -65,7 +68,7 @@ std::string StrayPixel(TForm& form, TColor expected, const std::optional<TRect>&
                       [x, y](const TRect& b) { return Inside(b, x, y); })) {
         continue;
       }
-      const TColor colour = form.Canvas()->Pixels(x, y);
+      const TColor colour = shown.At(x, y);
       if (colour == expected) continue;
       std::ostringstream out;
       out << "(" << x << ", " << y << ") is 0x" << std::hex << colour << ", not 0x" << expected;
@@ -80,11 +83,10 @@ namespace {
 template <class Wanted>
 std::optional<TRect> Bounds(TForm& form, Wanted wanted) {
   std::optional<TRect> bounds;
-  const int width = form.ClientWidth();
-  const int height = form.ClientHeight();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (!wanted(form.Canvas()->Pixels(x, y))) continue;
+  const automation::Snapshot shown = automation::TakeSnapshot(form);
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if (!wanted(shown.At(x, y))) continue;
       if (!bounds) {
         bounds = TRect{x, y, x + 1, y + 1};
       } else {

@@ -1,4 +1,4 @@
-// Reading a form's drawing surface back pixel by pixel, to see what the program drew where.
+// Reading a form's client area back as the window shows it, to see what the program drew where.
 #pragma once
 
 #include <optional>

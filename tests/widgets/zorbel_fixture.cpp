@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tests/widgets/run_loop.h"
+#include "tests/widgets/surface_scan.h"
 #include "toolkit/button.h"
 #include "toolkit/timer.h"
 
@@ -52,4 +53,18 @@ bool ZorbelTest::RunToTick(int tick) {
 bool ZorbelTest::RunHeartbeats(int count) {
   const int until = beats_ + count;
   return RunUntil([&] { return beats_ >= until; });
+}
+
+::testing::AssertionResult ZorbelTest::RunsToTheGreetingOn(TColor background) {
+  if (!RunToTick(kLastTick)) {
+    return ::testing::AssertionFailure() << "the run stopped at tick " << ticks_;
+  }
+  const TRect greeting = CellAt(*zorbel_form, 200, 100, "Hello from Zorbel");
+  if (!Shows(*zorbel_form, greeting, clRed)) {
+    return ::testing::AssertionFailure() << "no red greeting at (200, 100)";
+  }
+  if (std::string stray = StrayPixel(*zorbel_form, background, greeting); !stray.empty()) {
+    return ::testing::AssertionFailure() << "beside the greeting " << stray;
+  }
+  return ::testing::AssertionSuccess();
 }

@@ -13,6 +13,10 @@
 #include "zorbel_main_unit.h"
 
 class ZorbelTest : public ::testing::Test {
+ public:
+  // The tick on which the program writes its greeting and stops the timer.
+  static constexpr int kLastTick = 50;
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -26,6 +30,9 @@ class ZorbelTest : public ::testing::Test {
   bool RunToTick(int tick);
   // Runs the loop for `count` heartbeats: long enough for many of the program's ticks.
   bool RunHeartbeats(int count);
+  // Runs the loop to the last tick, then holds when the window shows the red greeting at
+  // (200, 100) and nothing but `background` elsewhere.
+  ::testing::AssertionResult RunsToTheGreetingOn(toolkit::TColor background);
 
   // Ticks of the program's timer since the last GO.
   int ticks_ = 0;

@@ -15,6 +15,7 @@
 
 namespace toolkit {
 class TButton;
+class TForm;
 }  // namespace toolkit
 
 namespace automation {
@@ -52,6 +53,9 @@ void PressButton(toolkit::TButton& button);
 
 // The platform refuses the next timer started, as when it has no timers left.
 void RefuseNextTimer();
+
+// The form's client area as the platform paints it on the screen, read back from the window.
+Snapshot TakeSnapshot(const toolkit::TForm& form);
 
 // The widget set's standard window colour, which a form shows before the program draws.
 toolkit::TColor StandardWindowColour();

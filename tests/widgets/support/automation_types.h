@@ -30,6 +30,20 @@ struct ChooserAnswer {
   static ChooserAnswer Cancel() { return {}; }
 };
 
+// What a form's client area showed, as painted, at one moment: rows of colours from the top.
+struct Snapshot {
+  int width = 0;
+  int height = 0;
+  std::vector<toolkit::TColor> pixels;
+
+  // -1 outside the client area.
+  toolkit::TColor At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
 // A colour chooser as the user saw it when it opened.
 struct SeenChooser {
   std::string caption;

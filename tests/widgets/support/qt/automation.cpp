@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "toolkit/button.h"
+#include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/test_seam.h"
 
@@ -170,6 +171,22 @@ void PressButton(toolkit::TButton& button) {
 
 void RefuseNextTimer() {
   toolkit::qt::RefuseNextTimer();
+}
+
+Snapshot TakeSnapshot(const toolkit::TForm& form) {
+  QWidget* window = toolkit::qt::FormWindow(form.Name());
+  if (window == nullptr) throw std::logic_error("no window shows the form " + form.Name());
+  // Rendered through the window's paint event, as the screen gets it.
+  const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Snapshot snapshot{image.width(), image.height(), {}};
+  snapshot.pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      snapshot.pixels.push_back(toolkit::RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+    }
+  }
+  return snapshot;
 }
 
 toolkit::TColor StandardWindowColour() {

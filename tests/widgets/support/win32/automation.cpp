@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "toolkit/button.h"
+#include "toolkit/form.h"
 #include "toolkit/win32/convert.h"
 #include "toolkit/win32/test_seam.h"
 #include "toolkit/win32/win32_api.h"
@@ -254,6 +255,41 @@ void PressButton(toolkit::TButton& button) {
 
 void RefuseNextTimer() {
   toolkit::win32::RefuseNextTimer();
+}
+
+Snapshot TakeSnapshot(const toolkit::TForm& form) {
+  HWND window = toolkit::win32::FormWindow(form.Name());
+  if (window == nullptr) throw std::logic_error("no window shows the form " + form.Name());
+  RECT client{};
+  GetClientRect(window, &client);
+  Snapshot snapshot{client.right, client.bottom, {}};
+  snapshot.pixels.resize(static_cast<std::size_t>(client.right * client.bottom));
+  // The screen's pixels of the client area, copied into a top-down 32-bit bitmap.
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> bgrx(snapshot.pixels.size());
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), bgrx.data(), &info,
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  for (std::size_t i = 0; i < bgrx.size(); ++i) {
+    // 0x00RRGGBB in the bitmap; the core's colours are 0x00BBGGRR.
+    snapshot.pixels[i] =
+        toolkit::RGB((bgrx[i] >> 16) & 0xFF, (bgrx[i] >> 8) & 0xFF, bgrx[i] & 0xFF);
+  }
+  return snapshot;
 }
 
 toolkit::TColor StandardWindowColour() {
