@@ -24,13 +24,16 @@ bool WineBuildIsThere() {
          std::string_view(ZORBEL_E2E_WINESERVER) != "";
 }
 
+// The Windows build under Wine, or none.
+std::vector<Build> WineBuilds() {
+  if (!WineBuildIsThere()) return {};
+  return {
+      {"Wine", [] { return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX); }}};
+}
+
 std::vector<Build> Builds() {
   std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
-  if (WineBuildIsThere()) {
-    builds.push_back({"Wine", [] {
-                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
-                      }});
-  }
+  for (Build& build : WineBuilds()) builds.push_back(std::move(build));
   return builds;
 }
 
@@ -185,37 +188,31 @@ INSTANTIATE_TEST_SUITE_P(Builds, Focus, testing::ValuesIn(Builds()),
 
 // ---- 4. Closing the window ends the program ----
 
-struct CloseCase {
-  const char* name;
-  bool during_animation;
-};
-void PrintTo(const CloseCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class Closing : public E2eTest, public testing::WithParamInterface<std::tuple<Build, CloseCase>> {};
-
-TEST_P(Closing, EndsTheProgramWithExitCodeZero) {
-  const auto& [build, when] = GetParam();
-  ASSERT_NO_FATAL_FAILURE(Launch(build));
-  if (when.during_animation) {
-    ClickOn(kGoButton);
-    ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
-        << "the animation did not start";
+class Closing : public E2eTest, public testing::WithParamInterface<Build> {
+ protected:
+  void ExpectCloseEndsWithZero() {
+    x().RequestClose(window_);
+    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+    ASSERT_TRUE(status) << "still running after the close request";
+    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
   }
-  x().RequestClose(window_);
-  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
-  ASSERT_TRUE(status) << "still running after the close request";
-  EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+};
+
+TEST_P(Closing, AtRestEndsTheProgramWithExitCodeZero) {
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
+  ExpectCloseEndsWithZero();
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, Closing,
-                         testing::Combine(testing::ValuesIn(Builds()),
-                                          testing::Values(CloseCase{"AtRest", false},
-                                                          CloseCase{"DuringAnimation", true})),
-                         [](const auto& info) {
-                           return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
-                         });
+TEST_P(Closing, DuringTheAnimationEndsTheProgramWithExitCodeZero) {
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
+  ClickOn(kGoButton);
+  ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
+      << "the animation did not start";
+  ExpectCloseEndsWithZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, Closing, testing::ValuesIn(Builds()),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- 5. Choosing the background colour ----
 
@@ -287,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The Windows canvas draws straight on the window and keeps no picture of it: a part of the
 // client area that comes back into view is painted again with the window's face colour. Wine
 // keeps the picture while the window is only covered by another, so the window is dragged by
-// its title bar partly off the screen and back. The Linux build keeps its drawing.
+// its title bar partly off the screen and back. The Linux build keeps its drawing, so only the
+// Windows build is run here.
 class Repaint : public E2eTest, public testing::WithParamInterface<Build> {};
 
 TEST_P(Repaint, WhatCameBackIntoViewShowsTheFaceColour) {
-  if (GetParam().name == "Native") GTEST_SKIP() << "the Linux build keeps its drawing";
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
   ClickOn(kGoButton);
   const Image greeted = WaitForGreeting();
@@ -321,8 +318,9 @@ TEST_P(Repaint, WhatCameBackIntoViewShowsTheFaceColour) {
   EXPECT_TRUE(RedInk(after)) << "nothing of the greeting is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, Repaint, testing::ValuesIn(Builds()),
+INSTANTIATE_TEST_SUITE_P(Builds, Repaint, testing::ValuesIn(WineBuilds()),
                          [](const auto& info) { return info.param.name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Repaint);
 
 }  // namespace
 }  // namespace e2e

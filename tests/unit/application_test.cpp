@@ -1,7 +1,6 @@
 // The application's rules on the headless widget set: each error a handler raises reaches the
 // error box by itself, and no dialog opens or stays open once the program is ending.
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -17,7 +16,7 @@ namespace {
 struct RaiseCase {
   const char* name;
   std::function<void()> raise;
-  std::optional<std::string> shown;  // the error box's text, if one is shown
+  const char* shown;  // the error box's text
   friend void PrintTo(const RaiseCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -32,15 +31,11 @@ TEST_P(HandlerErrorTest, ReachesTheErrorBoxUnderTheTitleAndTheLoopGoesOn) {
   ASSERT_TRUE(headless::Click("button"));
   ASSERT_TRUE(headless::Click("button"));
   EXPECT_EQ(clicks, 2);
-  if (GetParam().shown) {
-    ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0].text, *GetParam().shown);
-    EXPECT_EQ(Boxes()[0].caption, Application->Title());
-    EXPECT_TRUE(Boxes()[0].error);
-    EXPECT_TRUE(Boxes()[0].can_end);
-  } else {
-    EXPECT_TRUE(Boxes().empty());
-  }
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, GetParam().shown);
+  EXPECT_EQ(Boxes()[0].caption, Application->Title());
+  EXPECT_TRUE(Boxes()[0].error);
+  EXPECT_TRUE(Boxes()[0].can_end);
   EXPECT_FALSE(Application->Terminated());
 }
 
@@ -50,9 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "it broke"},
                       RaiseCase{"LayerError", [] { throw EOutOfResources("No timers available"); },
                                 "No timers available"},
-                      RaiseCase{"Abort", [] { throw EAbort("unwound"); }, std::nullopt},
                       RaiseCase{"NotAnException", [] { throw 42; }, "Unknown error"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessTest, AnAbortUnwindsTheHandlerWithNoBox) {
+  int clicks = 0;
+  AddButton("button", [&](TObject*) {
+    ++clicks;
+    throw EAbort("unwound");
+  });
+  ASSERT_TRUE(headless::Click("button"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(Boxes().empty());
+}
 
 TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   int ticks = 0;
@@ -66,10 +71,25 @@ TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   EXPECT_EQ(ticks, 2) << "a tick was delivered after the end";
 }
 
+void EndNow() {
+  Application->Terminate();
+}
+void EndWhileOpen() {
+  headless::TheScript().while_modal = [] { Application->Terminate(); };
+}
+void Choose(TColorDialog& dialog) {
+  dialog.Execute();
+}
+void Message(TColorDialog&) {
+  ShowMessage("hello");
+}
+
 struct AbortCase {
   const char* name;
-  bool chooser;          // else a message
-  bool ends_while_open;  // else the program has ended before
+  void (*end)();
+  void (*open)(TColorDialog& dialog);
+  std::size_t choosers;  // opened
+  std::size_t boxes;     // opened
   friend void PrintTo(const AbortCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -78,27 +98,19 @@ class DialogAbortTest : public HeadlessTest, public ::testing::WithParamInterfac
 TEST_P(DialogAbortTest, RaisesAbortOnceTheProgramIsEnding) {
   auto& dialog = Form().InsertComponent(std::make_unique<TColorDialog>(Form()));
   headless::TheScript().chooser_answers.push_back(ColorDialogAnswer{});
-  if (GetParam().ends_while_open) {
-    headless::TheScript().while_modal = [] { Application->Terminate(); };
-  } else {
-    Application->Terminate();
-  }
-  if (GetParam().chooser) {
-    EXPECT_THROW(dialog.Execute(), EAbort);
-  } else {
-    EXPECT_THROW(ShowMessage("hello"), EAbort);
-  }
-  const std::size_t opened = GetParam().ends_while_open ? 1 : 0;
-  EXPECT_EQ(headless::TheScript().chooser_requests.size(), GetParam().chooser ? opened : 0);
-  EXPECT_EQ(Boxes().size(), GetParam().chooser ? 0 : opened);
+  GetParam().end();
+  EXPECT_THROW(GetParam().open(dialog), EAbort);
+  EXPECT_EQ(headless::TheScript().chooser_requests.size(), GetParam().choosers);
+  EXPECT_EQ(Boxes().size(), GetParam().boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Application, DialogAbortTest,
-                         ::testing::Values(AbortCase{"ChooserAfterTheEnd", true, false},
-                                           AbortCase{"ChooserDuringTheEnd", true, true},
-                                           AbortCase{"MessageAfterTheEnd", false, false},
-                                           AbortCase{"MessageDuringTheEnd", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Application, DialogAbortTest,
+    ::testing::Values(AbortCase{"ChooserAfterTheEnd", EndNow, Choose, 0, 0},
+                      AbortCase{"ChooserDuringTheEnd", EndWhileOpen, Choose, 1, 0},
+                      AbortCase{"MessageAfterTheEnd", EndNow, Message, 0, 0},
+                      AbortCase{"MessageDuringTheEnd", EndWhileOpen, Message, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
   auto& dialog = Form().InsertComponent(std::make_unique<TColorDialog>(Form()));

@@ -15,6 +15,7 @@ struct RhythmCase {
   std::function<void(TTimer&)> change;  // done by a click handler while the timer runs
   int starts;                           // platform timer starts since the timer was set up
   bool running;
+  int ticks;  // handled, of one tick before the change and one after
   friend void PrintTo(const RhythmCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -32,25 +33,25 @@ TEST_P(TimerRhythmTest, OnlyAChangeThatMattersRestartsThePlatformTimer) {
   EXPECT_EQ(state->starts, GetParam().starts);
   EXPECT_EQ(state->running, GetParam().running);
   EXPECT_EQ(headless::Tick("timer"), GetParam().running);
-  EXPECT_EQ(ticks, GetParam().running ? 2 : 1);
+  EXPECT_EQ(ticks, GetParam().ticks);
   EXPECT_TRUE(Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Timer, TimerRhythmTest,
     ::testing::Values(RhythmCase{"EnableWhileEnabled", [](TTimer& t) { t.SetEnabled(true); }, 1,
-                                 true},
-                      RhythmCase{"SameInterval", [](TTimer& t) { t.SetInterval(20); }, 1, true},
-                      RhythmCase{"NewInterval", [](TTimer& t) { t.SetInterval(30); }, 2, true},
-                      RhythmCase{"Disable", [](TTimer& t) { t.SetEnabled(false); }, 1, false},
+                                 true, 2},
+                      RhythmCase{"SameInterval", [](TTimer& t) { t.SetInterval(20); }, 1, true, 2},
+                      RhythmCase{"NewInterval", [](TTimer& t) { t.SetInterval(30); }, 2, true, 2},
+                      RhythmCase{"Disable", [](TTimer& t) { t.SetEnabled(false); }, 1, false, 1},
                       RhythmCase{"DisableAndEnable",
                                  [](TTimer& t) {
                                    t.SetEnabled(false);
                                    t.SetEnabled(true);
                                  },
-                                 2, true},
-                      RhythmCase{"ZeroInterval", [](TTimer& t) { t.SetInterval(0); }, 1, false},
-                      RhythmCase{"NoHandler", [](TTimer& t) { t.SetOnTimer({}); }, 1, false}),
+                                 2, true, 2},
+                      RhythmCase{"ZeroInterval", [](TTimer& t) { t.SetInterval(0); }, 1, false, 1},
+                      RhythmCase{"NoHandler", [](TTimer& t) { t.SetOnTimer({}); }, 1, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
