@@ -8,10 +8,34 @@
 #include "toolkit/color_dialog.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/published.h"
 
 using namespace toolkit;
 
 namespace {
+
+class Tmain_form : public TForm {
+ public:
+  static const TFormClass& ClassInfo() {
+    static const TFormClass info{"Tmain_form", {}, {}};
+    return info;
+  }
+};
+
+TEST_F(HeadlessTest, ClosingTheMainFormEndsTheApplicationAndAnotherFormDoesNot) {
+  Tmain_form* main_form = nullptr;
+  Application->CreateForm(main_form);
+  ASSERT_NE(main_form, nullptr);
+  main_form->SetName("main_form");
+  Application->Run();
+  EXPECT_TRUE(headless::Shown("main_form"));
+
+  ASSERT_TRUE(headless::Close("form"));  // the fixture's, not the main form
+  EXPECT_FALSE(Application->Terminated());
+  ASSERT_TRUE(headless::Close("main_form"));
+  EXPECT_FALSE(headless::Shown("main_form"));
+  EXPECT_TRUE(Application->Terminated());
+}
 
 struct RaiseCase {
   const char* name;

@@ -11,28 +11,4 @@ std::optional<std::string> HeadlessApplicationDriver::FindFormResource(
   return std::nullopt;
 }
 
-bool HeadlessApplicationDriver::DeliverOne() {
-  auto& events = TheSession().events;
-  if (events.empty()) return false;
-  std::function<void()> event = std::move(events.front());
-  events.pop_front();
-  event();
-  return true;
-}
-
-void HeadlessApplicationDriver::Run() {
-  // With nothing left to happen, the loop would wait for ever; it returns instead.
-  while (!terminated_ && DeliverOne()) {
-  }
-}
-
-void HeadlessApplicationDriver::ProcessMessages() {
-  while (DeliverOne()) {
-  }
-}
-
-void HeadlessApplicationDriver::HandleMessage() {
-  DeliverOne();
-}
-
 }  // namespace toolkit::headless

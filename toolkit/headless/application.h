@@ -1,4 +1,5 @@
-// The headless application driver: a loop over the events the test posted.
+// The headless application driver: nothing happens but what the test does through the seam, so
+// the loops have nothing to wait for and return at once.
 #pragma once
 
 #include "toolkit/drivers.h"
@@ -10,16 +11,10 @@ class HeadlessApplicationDriver final : public ApplicationDriver {
   void Initialize() override {}
   std::string ExecutableName() const override { return "headless"; }
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
-  void Run() override;
-  void Terminate() override { terminated_ = true; }
-  void ProcessMessages() override;
-  void HandleMessage() override;
-
- private:
-  // Delivers the next posted event; false when none is waiting.
-  bool DeliverOne();
-
-  bool terminated_ = false;
+  void Run() override {}
+  void Terminate() override {}
+  void ProcessMessages() override {}
+  void HandleMessage() override {}
 };
 
 }  // namespace toolkit::headless

@@ -1,11 +1,7 @@
-// What the headless widget set shares between its drivers and its test seam: the live forms, the
-// queue of events the test posted, and the script the modal windows answer from.
+// What the headless widget set shares between its drivers and its test seam: the live forms and
+// the script the modal windows answer from.
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "toolkit/headless/test_seam.h"
@@ -16,7 +12,6 @@ class HeadlessFormDriver;
 
 struct Session {
   std::vector<HeadlessFormDriver*> forms;  // live, in creation order
-  std::deque<std::function<void()>> events;
   Script script;
   bool refuse_next_timer = false;
 };

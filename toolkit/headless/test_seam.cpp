@@ -44,7 +44,6 @@ Session& TheSession() {
 
 void Reset() {
   Session& session = TheSession();
-  session.events.clear();
   session.script = {};
   session.refuse_next_timer = false;
 }
@@ -68,10 +67,6 @@ bool Close(std::string_view form) {
   HeadlessFormDriver* driver = FindForm(form);
   if (driver != nullptr) driver->Close();
   return driver != nullptr;
-}
-
-void Post(std::function<void()> event) {
-  TheSession().events.push_back(std::move(event));
 }
 
 std::optional<TimerState> Timer(std::string_view timer) {

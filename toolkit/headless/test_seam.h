@@ -40,7 +40,7 @@ struct TimerState {
   int starts = 0;  // how often the platform timer was started (or restarted)
 };
 
-// Forgets every script, record and posted event; live drivers stay.
+// Forgets every script and record; live drivers stay.
 void Reset();
 Script& TheScript();
 
@@ -49,14 +49,13 @@ Script& TheScript();
 bool Click(std::string_view button);
 bool Tick(std::string_view timer);
 bool Close(std::string_view form);
-// An event for the application's loop to deliver when it next runs.
-void Post(std::function<void()> event);
 
 std::optional<TimerState> Timer(std::string_view timer);
 // The buttons' names in their form's tab order.
 std::vector<std::string> TabStops(std::string_view form);
 // What the form's canvas was asked to do, one line a call.
 std::vector<std::string> Drawing(std::string_view form);
+// Whether the form's window is shown.
 bool Shown(std::string_view form);
 
 // The next timer started is refused, as when the platform has none left.
