@@ -25,7 +25,10 @@ namespace {
 
 ColorDialogRequest Request(TColor colour, std::string title = "Select Color") {
   ColorDialogRequest request{std::move(title), colour, {}};
-  for (int i = 0; i < 16; ++i) request.custom_colors[i] = RGB(i * 16, 255 - i * 16, 0x11);
+  for (std::size_t i = 0; i < kCustomColorCount; ++i) {
+    const int step = static_cast<int>(i) * 16;
+    request.custom_colors[i] = RGB(step, 255 - step, 0x11);
+  }
   return request;
 }
 
@@ -55,8 +58,10 @@ TEST(QtColorDialogTest, OpensOnTheRequest) {
     RunWith(request, [&](ColorChooser& d) {
       EXPECT_EQ(d.windowTitle(), c.caption);
       EXPECT_EQ(ShownRgb(d), (Rgb{12, 200, 99}));
-      for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(d.CustomColors()[i], QColor(i * 16, 255 - i * 16, 0x11)) << i;
+      ASSERT_EQ(d.CustomColors().size(), kCustomColorCount);
+      for (std::size_t i = 0; i < kCustomColorCount; ++i) {
+        const int step = static_cast<int>(i) * 16;
+        EXPECT_EQ(d.CustomColors()[i], QColor(step, 255 - step, 0x11)) << i;
       }
     });
   }

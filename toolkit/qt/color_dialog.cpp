@@ -14,7 +14,7 @@ std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& reque
                                                  QWidget* owner) {
   // Before the windowing system is up there is nothing to choose with.
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-  std::array<QColor, std::tuple_size_v<decltype(request.custom_colors)>> custom_colors;
+  std::array<QColor, kCustomColorCount> custom_colors;
   std::ranges::transform(request.custom_colors, custom_colors.begin(), ToQColor);
   // On the heap and guarded: if the owner goes while the chooser is open, it takes the chooser.
   QPointer<ColorChooser> chooser = new ColorChooser(ToQColor(request.color), custom_colors, owner);
