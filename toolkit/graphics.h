@@ -116,7 +116,8 @@ struct TFont {
   // An empty name is the platform's default face.
   std::string Name;
   TColor Color = clBlack;
-  // Negative: the character height in pixels without internal leading; positive: the cell height.
+  // Negative: the character height in pixels without internal leading; positive: the cell height,
+  // internal leading included; zero: the widget set's default height.
   int Height = -16;
   TFontStyles Style;
 
