@@ -1,16 +1,10 @@
 #include "toolkit/button.h"
 
-#include <limits>
-
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 
 namespace toolkit {
-
-namespace {
-constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
-}
 
 TButton::TButton(TForm& parent)
     : parent_(parent), driver_(NewButtonDriver(*this, FormDriverOf(parent))) {
@@ -46,20 +40,16 @@ void TButton::HandlePlatformEvent(PlatformEvent event) {
 }
 
 void TButton::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
-  auto coordinate = [&p] {
-    return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate));
-  };
-  auto extent = [&p] { return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate)); };
   if (p.name == "Caption") {
     SetCaption(StringValue(p));
   } else if (p.name == "Left") {
-    SetBounds(coordinate(), top_, width_, height_);
+    SetBounds(CoordinateValue(p), top_, width_, height_);
   } else if (p.name == "Top") {
-    SetBounds(left_, coordinate(), width_, height_);
+    SetBounds(left_, CoordinateValue(p), width_, height_);
   } else if (p.name == "Width") {
-    SetBounds(left_, top_, extent(), height_);
+    SetBounds(left_, top_, ExtentValue(p), height_);
   } else if (p.name == "Height") {
-    SetBounds(left_, top_, width_, extent());
+    SetBounds(left_, top_, width_, ExtentValue(p));
   } else if (p.name == "TabOrder") {
     SetTabOrder(static_cast<int>(IntegerValue(p, 0, 32767)));
   } else if (p.name == "OnClick") {

@@ -18,7 +18,8 @@ class TButton : public TComponent, private EventSink {
   explicit TButton(TForm& parent);
   ~TButton() override;
 
-  std::string_view ClassName() const override { return "TButton"; }
+  static constexpr std::string_view kClassName = "TButton";
+  std::string_view ClassName() const override { return kClassName; }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

@@ -1,11 +1,14 @@
 #include "toolkit/color_dialog.h"
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/drivers.h"
-#include "toolkit/exceptions.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 #include "toolkit/str_cat.h"
@@ -15,7 +18,7 @@ namespace toolkit {
 namespace {
 
 struct CustomColorEntry {
-  int slot = 0;  // 0 for A; may lie beyond the sixteen slots
+  std::size_t slot = 0;  // 0 for A; may lie beyond the sixteen slots
   TColor color = clBlack;
 };
 
@@ -30,14 +33,42 @@ std::optional<CustomColorEntry> ParseEntry(std::string_view text) {
   unsigned value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
   if (ec != std::errc() || end != digits.data() + digits.size()) return {};
-  return CustomColorEntry{letter - 'A', static_cast<TColor>(value)};
+  return CustomColorEntry{static_cast<std::size_t>(letter - 'A'), static_cast<TColor>(value)};
 }
 
-std::string EntryText(int slot, TColor color) {
+std::string EntryText(std::size_t slot, TColor color) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string text = StrCat("Color", static_cast<char>('A' + slot), "=");
   for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(color >> shift) & 0xF];
   return text;
+}
+
+using CustomSlots = std::array<TColor, kCustomColorCount>;
+
+// The slots the entries name; a slot no entry names is white.
+CustomSlots SlotsOf(const std::vector<std::string>& entries) {
+  CustomSlots slots;
+  slots.fill(clWhite);
+  for (const std::string& text : entries) {
+    if (auto entry = ParseEntry(text); entry && entry->slot < slots.size()) {
+      slots[entry->slot] = entry->color;
+    }
+  }
+  return slots;
+}
+
+// Each entry takes its slot's colour, in its place; a slot without an entry gets one at the end.
+void StoreSlots(const CustomSlots& slots, std::vector<std::string>& entries) {
+  std::array<bool, kCustomColorCount> stored{};
+  for (std::string& text : entries) {
+    if (auto entry = ParseEntry(text); entry && entry->slot < slots.size()) {
+      text = EntryText(entry->slot, slots[entry->slot]);
+      stored[entry->slot] = true;
+    }
+  }
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    if (!stored[slot]) entries.push_back(EntryText(slot, slots[slot]));
+  }
 }
 
 }  // namespace
@@ -46,38 +77,14 @@ TColorDialog::TColorDialog(TForm& owner) : driver_(NewColorDialogDriver(FormDriv
 
 TColorDialog::~TColorDialog() = default;
 
-std::array<TColor, TColorDialog::kCustomSlots> TColorDialog::CustomSlots() const {
-  std::array<TColor, kCustomSlots> slots;
-  slots.fill(clWhite);
-  for (const std::string& text : custom_colors_) {
-    if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
-      slots[entry->slot] = entry->color;
-    }
-  }
-  return slots;
-}
-
-void TColorDialog::StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots) {
-  std::array<bool, kCustomSlots> stored{};
-  for (std::string& text : custom_colors_) {
-    if (auto entry = ParseEntry(text); entry && entry->slot < kCustomSlots) {
-      text = EntryText(entry->slot, slots[entry->slot]);
-      stored[entry->slot] = true;
-    }
-  }
-  for (int slot = 0; slot < kCustomSlots; ++slot) {
-    if (!stored[slot]) custom_colors_.push_back(EntryText(slot, slots[slot]));
-  }
-}
-
 bool TColorDialog::Execute() {
   if (Application != nullptr) Application->AbortIfTerminated();
-  ColorDialogRequest request{title_, color_, CustomSlots()};
+  ColorDialogRequest request{title_, color_, SlotsOf(custom_colors_)};
   std::optional<ColorDialogAnswer> answer = driver_->Execute(request);
   if (Application != nullptr) Application->AbortIfTerminated();
   if (!answer) return false;
   color_ = answer->color;
-  StoreCustomSlots(answer->custom_colors);
+  StoreSlots(answer->custom_colors, custom_colors_);
   return true;
 }
 
@@ -90,9 +97,10 @@ void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup&
     const StringList& list = StringListValue(p);
     for (const std::string& text : list) {
       if (!ParseEntry(text)) {
-        throw EReadError(StrCat("line ", p.line, ": '", text,
-                                "' is not a custom colour; expected Color, a letter A to Z, '=' and"
-                                " up to six hexadecimal digits, as in 'ColorA=00FF00'"));
+        ThrowReadError(p.line, StrCat("'", text,
+                                      "' is not a custom colour; expected Color, a letter A to Z, "
+                                      "'=' and up to six hexadecimal digits, as in "
+                                      "'ColorA=00FF00'"));
       }
     }
     SetCustomColors(list);

@@ -2,7 +2,6 @@
 // as "ColorA=BBGGRR" .. "ColorP=BBGGRR".
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +16,11 @@ class TForm;
 
 class TColorDialog : public TComponent {
  public:
-  static constexpr int kCustomSlots = 16;
-
   explicit TColorDialog(TForm& owner);
   ~TColorDialog() override;
 
-  std::string_view ClassName() const override { return "TColorDialog"; }
+  static constexpr std::string_view kClassName = "TColorDialog";
+  std::string_view ClassName() const override { return kClassName; }
 
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
@@ -42,9 +40,6 @@ class TColorDialog : public TComponent {
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
 
  private:
-  std::array<TColor, kCustomSlots> CustomSlots() const;
-  void StoreCustomSlots(const std::array<TColor, kCustomSlots>& slots);
-
   std::unique_ptr<ColorDialogDriver> driver_;
   std::string title_;
   TColor color_ = clBlack;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,15 +87,18 @@ class CanvasDriver {
   virtual TColor GetPixel(int x, int y) = 0;
 };
 
+// The colour chooser's custom-colour slots, on every widget set.
+inline constexpr std::size_t kCustomColorCount = 16;
+
 struct ColorDialogRequest {
   std::string title;
   TColor color = clBlack;
-  std::array<TColor, 16> custom_colors{};
+  std::array<TColor, kCustomColorCount> custom_colors{};
 };
 
 struct ColorDialogAnswer {
   TColor color = clBlack;
-  std::array<TColor, 16> custom_colors{};
+  std::array<TColor, kCustomColorCount> custom_colors{};
 };
 
 class ColorDialogDriver {

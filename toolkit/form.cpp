@@ -11,10 +11,6 @@
 
 namespace toolkit {
 
-namespace {
-constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
-}
-
 TForm::TForm() : driver_(NewFormDriver(*this)), canvas_(std::make_unique<TCanvas>(*driver_)) {
   font_.Height = -12;
   driver_->SetFont(font_);
@@ -110,21 +106,17 @@ void TForm::Loaded() {
 }
 
 void TForm::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
-  auto coordinate = [&p] {
-    return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate));
-  };
-  auto extent = [&p] { return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate)); };
   if (p.name == "Caption") {
     SetCaption(StringValue(p));
   } else if (p.name == "Left") {
-    SetPosition(coordinate(), top_);
+    SetPosition(CoordinateValue(p), top_);
   } else if (p.name == "Top") {
-    SetPosition(left_, coordinate());
+    SetPosition(left_, CoordinateValue(p));
   } else if (p.name == "Width" || p.name == "ClientWidth") {
     // Width and height are measured without the frame, so they are the client size.
-    SetClientSize(extent(), client_height_);
+    SetClientSize(ExtentValue(p), client_height_);
   } else if (p.name == "Height" || p.name == "ClientHeight") {
-    SetClientSize(client_width_, extent());
+    SetClientSize(client_width_, ExtentValue(p));
   } else if (p.name == "Font.Height") {
     TFont font = font_;
     font.Height = static_cast<int>(IntegerValue(p, -1000, 1000));

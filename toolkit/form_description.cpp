@@ -2,18 +2,19 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "toolkit/exceptions.h"
+#include "toolkit/graphics.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
 
 namespace {
 
-[[noreturn]] void Fail(int line, std::string_view what) {
-  throw EReadError(StrCat("line ", line, ": ", what));
-}
+// Coordinates and extents are whatever the platforms' 32-bit ints can hold.
+constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
 
 enum class TokenKind { Identifier, Integer, String, Symbol, End };
 
@@ -60,7 +61,7 @@ class Lexer {
         t.text += text_[pos_++];
       }
       if (t.text.back() == '.' || t.text.find("..") != std::string::npos) {
-        Fail(t.line, StrCat("'", t.text, "' is not a valid name"));
+        ThrowReadError(t.line, StrCat("'", t.text, "' is not a valid name"));
       }
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+') {
       t.kind = TokenKind::Integer;
@@ -73,7 +74,7 @@ class Lexer {
       ++pos_;
       for (;;) {
         if (pos_ >= text_.size() || text_[pos_] == '\n') {
-          Fail(t.line, "a string is not closed before the end of the line");
+          ThrowReadError(t.line, "a string is not closed before the end of the line");
         }
         if (text_[pos_] == '\'') {
           if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
@@ -91,7 +92,7 @@ class Lexer {
       t.text = std::string(1, c);
       ++pos_;
     } else {
-      Fail(line_, StrCat("unexpected character '", c, "'"));
+      ThrowReadError(line_, StrCat("unexpected character '", c, "'"));
     }
     return t;
   }
@@ -129,11 +130,12 @@ class Parser {
 
   DescribedObject ParseRoot() {
     if (!IsWord("object"))
-      Fail(current_.line, StrCat("expected 'object', found ", Quote(current_)));
+      ThrowReadError(current_.line, StrCat("expected 'object', found ", Quote(current_)));
     DescribedObject root = ParseObject();
     if (current_.kind != TokenKind::End) {
-      Fail(current_.line, StrCat("expected the end of the description after the root 'end', found ",
-                                 Quote(current_)));
+      ThrowReadError(current_.line,
+                     StrCat("expected the end of the description after the root 'end', found ",
+                            Quote(current_)));
     }
     return root;
   }
@@ -150,7 +152,7 @@ class Parser {
 
   Token ExpectName(std::string_view what) {
     if (current_.kind != TokenKind::Identifier || current_.text.find('.') != std::string::npos) {
-      Fail(current_.line, StrCat("expected ", what, ", found ", Quote(current_)));
+      ThrowReadError(current_.line, StrCat("expected ", what, ", found ", Quote(current_)));
     }
     Token t = current_;
     Advance();
@@ -159,7 +161,8 @@ class Parser {
 
   void ExpectSymbol(char c, std::string_view context) {
     if (!IsSymbol(c)) {
-      Fail(current_.line, StrCat("expected '", c, "' ", context, ", found ", Quote(current_)));
+      ThrowReadError(current_.line,
+                     StrCat("expected '", c, "' ", context, ", found ", Quote(current_)));
     }
     Advance();
   }
@@ -174,7 +177,8 @@ class Parser {
     obj.class_name = ExpectName(StrCat("a class name for '", obj.name, "'")).text;
     for (;;) {
       if (current_.kind == TokenKind::End) {
-        Fail(current_.line, StrCat("object '", obj.name, "' (line ", obj.line, ") has no 'end'"));
+        ThrowReadError(current_.line,
+                       StrCat("object '", obj.name, "' (line ", obj.line, ") has no 'end'"));
       }
       if (IsWord("end")) {
         Advance();
@@ -185,8 +189,8 @@ class Parser {
         continue;
       }
       if (current_.kind != TokenKind::Identifier) {
-        Fail(current_.line,
-             StrCat("expected a property name, 'object' or 'end', found ", Quote(current_)));
+        ThrowReadError(current_.line, StrCat("expected a property name, 'object' or 'end', found ",
+                                             Quote(current_)));
       }
       obj.properties.push_back(ParseProperty());
     }
@@ -212,7 +216,8 @@ class Parser {
         if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
         if (ec != std::errc() || end != digits.data() + digits.size()) {
-          Fail(t.line, StrCat("'", t.text, "' is not a whole number (property '", property, "')"));
+          ThrowReadError(
+              t.line, StrCat("'", t.text, "' is not a whole number (property '", property, "')"));
         }
         return v;
       }
@@ -229,7 +234,7 @@ class Parser {
       case TokenKind::End:
         break;
     }
-    Fail(t.line, StrCat("expected a value for '", property, "', found ", Quote(t)));
+    ThrowReadError(t.line, StrCat("expected a value for '", property, "', found ", Quote(t)));
   }
 
   StringList ParseList(const std::string& property) {
@@ -239,11 +244,12 @@ class Parser {
     while (!IsSymbol(')')) {
       if (current_.kind != TokenKind::String) {
         if (current_.kind == TokenKind::End) {
-          Fail(current_.line,
-               StrCat("the list of '", property, "' opened on line ", open_line, " is not closed"));
+          ThrowReadError(current_.line, StrCat("the list of '", property, "' opened on line ",
+                                               open_line, " is not closed"));
         }
-        Fail(current_.line, StrCat("the list of '", property, "' holds quoted strings only, found ",
-                                   Quote(current_)));
+        ThrowReadError(current_.line,
+                       StrCat("the list of '", property, "' holds quoted strings only, found ",
+                              Quote(current_)));
       }
       list.push_back(current_.text);
       Advance();
@@ -272,10 +278,14 @@ std::string_view KindName(const DescribedValue& v) {
 template <class T>
 const T& Expect(const DescribedProperty& p, std::string_view wanted) {
   if (const T* value = std::get_if<T>(&p.value)) return *value;
-  Fail(p.line, StrCat("'", p.name, "' needs ", wanted, ", found ", KindName(p.value)));
+  ThrowReadError(p.line, StrCat("'", p.name, "' needs ", wanted, ", found ", KindName(p.value)));
 }
 
 }  // namespace
+
+void ThrowReadError(int line, std::string_view what) {
+  throw EReadError(StrCat("line ", line, ": ", what));
+}
 
 DescribedObject ParseFormDescription(std::string_view text) {
   return Parser(text).ParseRoot();
@@ -284,9 +294,17 @@ DescribedObject ParseFormDescription(std::string_view text) {
 std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max) {
   std::int64_t v = Expect<std::int64_t>(p, "a number");
   if (v < min || v > max) {
-    Fail(p.line, StrCat("'", p.name, "' is ", v, ", outside ", min, " to ", max));
+    ThrowReadError(p.line, StrCat("'", p.name, "' is ", v, ", outside ", min, " to ", max));
   }
   return v;
+}
+
+int CoordinateValue(const DescribedProperty& p) {
+  return static_cast<int>(IntegerValue(p, -kMaxCoordinate, kMaxCoordinate));
+}
+
+int ExtentValue(const DescribedProperty& p) {
+  return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate));
 }
 
 const std::string& StringValue(const DescribedProperty& p) {
@@ -305,30 +323,23 @@ bool BooleanValue(const DescribedProperty& p) {
   const std::string& word = Expect<Identifier>(p, "True or False").text;
   if (word == "True") return true;
   if (word == "False") return false;
-  Fail(p.line, StrCat("'", p.name, "' needs True or False, found '", word, "'"));
+  ThrowReadError(p.line, StrCat("'", p.name, "' needs True or False, found '", word, "'"));
 }
 
 std::int32_t ColorValue(const DescribedProperty& p) {
   if (std::holds_alternative<std::int64_t>(p.value)) {
     return static_cast<std::int32_t>(IntegerValue(p, 0, 0x00FFFFFF));
   }
-  static constexpr std::pair<std::string_view, std::int32_t> kNamed[] = {
-      {"clBlack", 0x000000}, {"clMaroon", 0x000080},  {"clGreen", 0x008000},
-      {"clOlive", 0x008080}, {"clNavy", 0x800000},    {"clPurple", 0x800080},
-      {"clTeal", 0x808000},  {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
-      {"clRed", 0x0000FF},   {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
-      {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
-      {"clWhite", 0xFFFFFF},
-  };
   const std::string& name = Expect<Identifier>(p, "a colour").text;
-  for (const auto& [known, colour] : kNamed) {
-    if (name == known) return colour;
+  for (const NamedColor& named : kNamedColors) {
+    if (name == named.name) return named.color;
   }
-  Fail(p.line, StrCat("'", p.name, "' needs a colour, and '", name, "' is not a colour name"));
+  ThrowReadError(p.line,
+                 StrCat("'", p.name, "' needs a colour, and '", name, "' is not a colour name"));
 }
 
 void ThrowUnknownProperty(const DescribedProperty& p, std::string_view class_name) {
-  Fail(p.line, StrCat(class_name, " has no property '", p.name, "'"));
+  ThrowReadError(p.line, StrCat(class_name, " has no property '", p.name, "'"));
 }
 
 }  // namespace toolkit

@@ -46,8 +46,15 @@ struct DescribedObject {
 // Parses a whole description. Errors are EReadError texts starting with "line N: ".
 DescribedObject ParseFormDescription(std::string_view text);
 
+// Throws EReadError for what a description gets wrong on `line`, as "line N: what".
+[[noreturn]] void ThrowReadError(int line, std::string_view what);
+
 // Reading typed values; each throws EReadError naming the property and its line.
 std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max);
+// A coordinate (Left, Top) may be negative; an extent (Width, Height) may not. Either fits a
+// 32-bit int.
+int CoordinateValue(const DescribedProperty& p);
+int ExtentValue(const DescribedProperty& p);
 const std::string& StringValue(const DescribedProperty& p);
 const std::string& IdentifierValue(const DescribedProperty& p);
 const StringList& StringListValue(const DescribedProperty& p);

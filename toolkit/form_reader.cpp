@@ -3,29 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/button.h"
-#include "toolkit/color_dialog.h"
+#include "toolkit/component_classes.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
 #include "toolkit/form_description.h"
 #include "toolkit/str_cat.h"
-#include "toolkit/timer.h"
 
 namespace toolkit {
 
 namespace {
-
-[[noreturn]] void Fail(int line, std::string_view what) {
-  throw EReadError(StrCat("line ", line, ": ", what));
-}
-
-// The component classes a description may create on a form.
-std::unique_ptr<TComponent> CreateComponent(std::string_view class_name, TForm& form) {
-  if (class_name == "TButton") return std::make_unique<TButton>(form);
-  if (class_name == "TTimer") return std::make_unique<TTimer>(form);
-  if (class_name == "TColorDialog") return std::make_unique<TColorDialog>(form);
-  return nullptr;
-}
 
 class ClassHandlers final : public HandlerLookup {
  public:
@@ -36,7 +22,7 @@ class ClassHandlers final : public HandlerLookup {
     for (const auto& method : class_.methods) {
       if (method.name == name) return method.bind(form_);
     }
-    Fail(p.line, StrCat(class_.name, " has no handler '", name, "' for ", p.name));
+    ThrowReadError(p.line, StrCat(class_.name, " has no handler '", name, "' for ", p.name));
   }
 
  private:
@@ -54,19 +40,19 @@ void StoreInField(TForm& form, const TFormClass& form_class, TComponent& compone
   for (const auto& field : form_class.fields) {
     if (field.name != object.name) continue;
     if (!field.store(form, component)) {
-      Fail(object.line, StrCat("the field '", object.name, "' of ", form_class.name,
-                               " cannot hold a ", object.class_name));
+      ThrowReadError(object.line, StrCat("the field '", object.name, "' of ", form_class.name,
+                                         " cannot hold a ", object.class_name));
     }
     return;
   }
-  Fail(object.line, StrCat(form_class.name, " has no field '", object.name, "'"));
+  ThrowReadError(object.line, StrCat(form_class.name, " has no field '", object.name, "'"));
 }
 
 void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
   DescribedObject root = ParseFormDescription(text);
   if (root.class_name != form_class.name) {
-    Fail(root.line,
-         StrCat("the description is of class ", root.class_name, ", not ", form_class.name));
+    ThrowReadError(root.line, StrCat("the description is of class ", root.class_name, ", not ",
+                                     form_class.name));
   }
   ClassHandlers handlers(form, form_class);
   form.SetName(root.name);
@@ -75,13 +61,17 @@ void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
 
   std::vector<TComponent*> created;
   for (const DescribedObject& child : root.children) {
-    std::unique_ptr<TComponent> component = CreateComponent(child.class_name, form);
-    if (!component) Fail(child.line, StrCat("unknown component class ", child.class_name));
+    const ComponentClass* component_class = FindComponentClass(child.class_name);
+    if (component_class == nullptr) {
+      ThrowReadError(child.line, StrCat("unknown component class ", child.class_name));
+    }
+    std::unique_ptr<TComponent> component = component_class->create(form);
     if (!child.children.empty()) {
-      Fail(child.children.front().line, StrCat("a ", child.class_name, " cannot hold objects"));
+      ThrowReadError(child.children.front().line,
+                     StrCat("a ", child.class_name, " cannot hold objects"));
     }
     if (form.FindComponent(child.name) != nullptr) {
-      Fail(child.line, StrCat("a second object named '", child.name, "'"));
+      ThrowReadError(child.line, StrCat("a second object named '", child.name, "'"));
     }
     component->SetName(child.name);
     component->BeginLoading();
@@ -92,7 +82,8 @@ void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
   }
   for (const auto& field : form_class.fields) {
     if (!field.filled(form)) {
-      Fail(root.line, StrCat("nothing creates the field '", field.name, "' of ", form_class.name));
+      ThrowReadError(root.line,
+                     StrCat("nothing creates the field '", field.name, "' of ", form_class.name));
     }
   }
   for (TComponent* component : created) component->Loaded();

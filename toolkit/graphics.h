@@ -4,21 +4,50 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
 // A platform colour value laid out as 0x00BBGGRR, red in the low byte.
 using TColor = std::int32_t;
 
-inline constexpr TColor clBlack = 0x00000000;
-inline constexpr TColor clMaroon = 0x00000080;
-inline constexpr TColor clGreen = 0x00008000;
-inline constexpr TColor clNavy = 0x00800000;
-inline constexpr TColor clSilver = 0x00C0C0C0;
-inline constexpr TColor clRed = 0x000000FF;
-inline constexpr TColor clLime = 0x0000FF00;
-inline constexpr TColor clBlue = 0x00FF0000;
-inline constexpr TColor clWhite = 0x00FFFFFF;
+// The sixteen named colours, as constants here and by name in stored descriptions.
+struct NamedColor {
+  std::string_view name;
+  TColor color;
+};
+
+inline constexpr NamedColor kNamedColors[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x000080},  {"clGreen", 0x008000}, {"clOlive", 0x008080},
+    {"clNavy", 0x800000},   {"clPurple", 0x800080},  {"clTeal", 0x808000},  {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},     {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},  {"clWhite", 0xFFFFFF},
+};
+
+// The named colour's value; a name that is not in the list does not compile.
+consteval TColor NamedColorValue(std::string_view name) {
+  for (const NamedColor& named : kNamedColors) {
+    if (named.name == name) return named.color;
+  }
+  throw "not a colour name";
+}
+
+inline constexpr TColor clBlack = NamedColorValue("clBlack");
+inline constexpr TColor clMaroon = NamedColorValue("clMaroon");
+inline constexpr TColor clGreen = NamedColorValue("clGreen");
+inline constexpr TColor clOlive = NamedColorValue("clOlive");
+inline constexpr TColor clNavy = NamedColorValue("clNavy");
+inline constexpr TColor clPurple = NamedColorValue("clPurple");
+inline constexpr TColor clTeal = NamedColorValue("clTeal");
+inline constexpr TColor clGray = NamedColorValue("clGray");
+inline constexpr TColor clSilver = NamedColorValue("clSilver");
+inline constexpr TColor clRed = NamedColorValue("clRed");
+inline constexpr TColor clLime = NamedColorValue("clLime");
+inline constexpr TColor clYellow = NamedColorValue("clYellow");
+inline constexpr TColor clBlue = NamedColorValue("clBlue");
+inline constexpr TColor clFuchsia = NamedColorValue("clFuchsia");
+inline constexpr TColor clAqua = NamedColorValue("clAqua");
+inline constexpr TColor clWhite = NamedColorValue("clWhite");
 
 constexpr TColor RGB(int red, int green, int blue) {
   return static_cast<TColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
@@ -87,7 +116,8 @@ struct TFont {
   // An empty name is the platform's default face.
   std::string Name;
   TColor Color = clBlack;
-  // Negative: the character height in pixels without internal leading; positive: the cell height.
+  // Negative: the character height in pixels without internal leading; positive: the cell height,
+  // internal leading included; zero: the widget set's default height.
   int Height = -16;
   TFontStyles Style;
 

@@ -16,7 +16,8 @@ class TTimer : public TComponent, private EventSink {
   explicit TTimer(TForm& owner);
   ~TTimer() override;
 
-  std::string_view ClassName() const override { return "TTimer"; }
+  static constexpr std::string_view kClassName = "TTimer";
+  std::string_view ClassName() const override { return kClassName; }
 
   bool Enabled() const { return enabled_; }
   // Enabling an enabled timer changes nothing. Raises EOutOfResources "No timers available"

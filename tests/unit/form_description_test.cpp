@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "toolkit/exceptions.h"
+#include "toolkit/graphics.h"
 
 namespace toolkit {
 namespace {
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormDescription, TypedValuesNameThePropertyAndLine) {
   const DescribedObject root = ParseFormDescription(
-      "object f: Tf\n  Left = 'x'\n  Enabled = Maybe\n  Color = clPink\n  Width = -5\nend");
+      "object f: Tf\n  Left = 'x'\n  Enabled = Maybe\n  Color = clPink\n  Width = -5\n"
+      "  Top = -2147483648\nend");
   auto message = [](auto read) {
     try {
       read();
@@ -122,6 +125,24 @@ TEST(FormDescription, TypedValuesNameThePropertyAndLine) {
             "line 4: 'Color' needs a colour, and 'clPink' is not a colour name");
   EXPECT_EQ(message([&] { IntegerValue(root.properties[3], 0, 10); }),
             "line 5: 'Width' is -5, outside 0 to 10");
+  EXPECT_EQ(message([&] { ExtentValue(root.properties[3]); }),
+            "line 5: 'Width' is -5, outside 0 to 2147483647");
+  EXPECT_EQ(message([&] { CoordinateValue(root.properties[4]); }),
+            "line 6: 'Top' is -2147483648, outside -2147483647 to 2147483647");
+}
+
+TEST(FormDescription, ColoursAreNamesOrNumbers) {
+  const DescribedObject root = ParseFormDescription(
+      "object f: Tf\n  A = clBlack\n  B = clOlive\n  C = clAqua\n  D = clWhite\n"
+      "  E = 8421504\n  F = 0\nend");
+  const TColor expected[] = {0x000000, 0x008080, 0xFFFF00, 0xFFFFFF, 0x808080, 0};
+  ASSERT_EQ(root.properties.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(ColorValue(root.properties[i]), expected[i]) << root.properties[i].name;
+  }
+  // The constants of the drawing vocabulary are the same colours.
+  EXPECT_EQ(clOlive, 0x008080);
+  EXPECT_EQ(clAqua, RGB(0, 255, 255));
 }
 
 }  // namespace

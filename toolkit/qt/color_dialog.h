@@ -1,4 +1,5 @@
-// The Qt colour chooser driver: runs ColorChooser (color_dialog_chooser.h) modally over the form.
+// The Qt colour chooser driver: runs ColorChooser (color_chooser/) modally over the form,
+// converting the request and the answer between the core's values and QColor.
 #pragma once
 
 #include <optional>

@@ -11,8 +11,9 @@ namespace toolkit::win32 {
 
 std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
-  COLORREF custom[16];
-  for (std::size_t i = 0; i < 16; ++i) custom[i] = ToColorRef(request.custom_colors[i]);
+  COLORREF custom[kCustomColorCount];
+  for (std::size_t i = 0; i < kCustomColorCount; ++i)
+    custom[i] = ToColorRef(request.custom_colors[i]);
 
   CHOOSECOLORW settings{};
   settings.lStructSize = sizeof settings;
@@ -24,7 +25,9 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
 
   ColorDialogAnswer answer;
   answer.color = static_cast<TColor>(settings.rgbResult);
-  for (std::size_t i = 0; i < 16; ++i) answer.custom_colors[i] = static_cast<TColor>(custom[i]);
+  for (std::size_t i = 0; i < kCustomColorCount; ++i) {
+    answer.custom_colors[i] = static_cast<TColor>(custom[i]);
+  }
   return answer;
 }
 

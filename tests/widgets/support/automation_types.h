@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/drivers.h"
 #include "toolkit/graphics.h"
 
 namespace automation {
@@ -48,7 +49,7 @@ struct Snapshot {
 struct SeenChooser {
   std::string caption;
   toolkit::TColor preselected = 0;
-  std::array<toolkit::TColor, 16> custom_colours{};
+  std::array<toolkit::TColor, toolkit::kCustomColorCount> custom_colours{};
   bool answered = false;  // false when no answer was scheduled
 };
 

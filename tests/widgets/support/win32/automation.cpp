@@ -104,16 +104,17 @@ int Field(HWND dialog, int field_id) {
 
 // The custom slots are drawn, not controls: each is read off the screen at its middle, as the
 // user sees it.
-std::array<toolkit::TColor, 16> CustomSlots(HWND dialog) {
+std::array<toolkit::TColor, toolkit::kCustomColorCount> CustomSlots(HWND dialog) {
   UpdateWindow(dialog);
   RECT area{};
   GetWindowRect(GetDlgItem(dialog, kCustomArea), &area);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
-  std::array<toolkit::TColor, 16> slots{};
+  std::array<toolkit::TColor, toolkit::kCustomColorCount> slots{};
   HDC dc = GetDC(dialog);
-  for (int i = 0; i < 16; ++i) {
+  // Two rows of eight.
+  for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
     const int x = area.left + (2 * (i % 8) + 1) * width / 16;
     const int y = area.top + (2 * (i / 8) + 1) * height / 4;
     slots[std::size_t(i)] = static_cast<toolkit::TColor>(GetPixel(dc, x, y));

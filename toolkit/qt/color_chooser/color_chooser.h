@@ -1,13 +1,13 @@
-// The Qt colour chooser window: basic and custom colour grids, a hue/saturation/luminance editor
-// with numeric fields kept in step, "Add to Custom Colors", OK and Cancel. Built from plain
-// widgets so that it reads and writes no settings file.
+// The colour chooser window: basic and custom colour grids, a hue/saturation/luminance editor
+// with numeric fields kept in step, "Add to Custom Colors", OK and Cancel. A plain Qt dialog that
+// knows nothing of the layer: it takes and gives QColor. Built from plain widgets so that it reads
+// and writes no settings file.
 #pragma once
 
 #include <QColor>
 #include <QDialog>
 #include <span>
-
-#include "toolkit/drivers.h"
+#include <vector>
 
 class QPushButton;
 class QSpinBox;
@@ -26,14 +26,16 @@ class ColorChooser final : public QDialog {
   static constexpr int kBasicColumns = 8;
   static constexpr int kBasicRows = 6;
 
-  explicit ColorChooser(const ColorDialogRequest& request, QWidget* parent = nullptr);
+  // Opens on `initial`, with one custom slot for each of `custom_colors`. The caption is "Color"
+  // until the owner gives another.
+  ColorChooser(QColor initial, std::span<const QColor> custom_colors, QWidget* parent = nullptr);
 
   // The 48 colours of the basic grid in reading order.
   static std::span<const QColor> BasicColors();
 
   QColor CurrentColor() const { return colour_; }
-  // The current colour and the sixteen custom slots as they stand.
-  ColorDialogAnswer Answer() const;
+  // The custom slots as they stand, in the order they came.
+  std::vector<QColor> CustomColors() const;
 
  private:
   void BuildLayout();

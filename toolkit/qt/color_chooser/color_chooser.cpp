@@ -1,4 +1,4 @@
-#include "toolkit/qt/color_dialog_chooser.h"
+#include "toolkit/qt/color_chooser/color_chooser.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "toolkit/qt/color_dialog_widgets.h"
-#include "toolkit/qt/convert.h"
+#include "toolkit/qt/color_chooser/spectrum.h"
+#include "toolkit/qt/color_chooser/swatches.h"
 
 namespace toolkit::qt {
 
@@ -30,8 +30,6 @@ constexpr std::array<QRgb, ColorChooser::kBasicColumns* ColorChooser::kBasicRows
 };
 
 constexpr int kCustomColumns = 8;
-constexpr int kMaxHue = 359;
-constexpr int kMaxLevel = 255;
 
 QSpinBox* NewNumberBox(const char* name, int max, QWidget* parent) {
   auto* box = new QSpinBox(parent);
@@ -59,15 +57,14 @@ std::span<const QColor> ColorChooser::BasicColors() {
   return colours;
 }
 
-ColorChooser::ColorChooser(const ColorDialogRequest& request, QWidget* parent) : QDialog(parent) {
+ColorChooser::ColorChooser(QColor initial, std::span<const QColor> custom_colors, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("toolkit_color_dialog"));
-  setWindowTitle(request.title.empty() ? QStringLiteral("Color") : ToQString(request.title));
+  setWindowTitle(QStringLiteral("Color"));
 
   basic_ = new SwatchGrid(kBasicColumns, BasicColors(), QStringLiteral("basic_"), this);
   basic_->setObjectName(QStringLiteral("basic_colors"));
-  std::array<QColor, std::tuple_size_v<decltype(request.custom_colors)>> customs;
-  for (std::size_t i = 0; i < customs.size(); ++i) customs[i] = ToQColor(request.custom_colors[i]);
-  custom_ = new SwatchGrid(kCustomColumns, customs, QStringLiteral("custom_"), this);
+  custom_ = new SwatchGrid(kCustomColumns, custom_colors, QStringLiteral("custom_"), this);
   custom_->setObjectName(QStringLiteral("custom_colors"));
   field_ = new HueSatField(this);
   field_->setObjectName(QStringLiteral("hue_saturation"));
@@ -89,8 +86,8 @@ ColorChooser::ColorChooser(const ColorDialogRequest& request, QWidget* parent) :
 
   BuildLayout();
 
-  // The request's colour is shown everywhere and selected in a grid that has it.
-  SetRgb(ToQColor(request.color));
+  // The initial colour is shown everywhere and selected in a grid that has it.
+  SetRgb(initial);
   ShowCurrent();
   if (int index = basic_->IndexOf(colour_); index >= 0) {
     basic_->Select(index);
@@ -195,12 +192,11 @@ void ColorChooser::Connect() {
   connect(add_custom_, &QPushButton::clicked, this, &ColorChooser::AddToCustom);
 }
 
-ColorDialogAnswer ColorChooser::Answer() const {
-  ColorDialogAnswer answer;
-  answer.color = FromQColor(colour_);
-  for (int i = 0; i < custom_->Count(); ++i)
-    answer.custom_colors[i] = FromQColor(custom_->Color(i));
-  return answer;
+std::vector<QColor> ColorChooser::CustomColors() const {
+  std::vector<QColor> colours;
+  colours.reserve(custom_->Count());
+  for (int i = 0; i < custom_->Count(); ++i) colours.push_back(custom_->Color(i));
+  return colours;
 }
 
 void ColorChooser::SetRgb(QColor colour) {

@@ -1,47 +1,23 @@
-#include "toolkit/qt/color_dialog_widgets.h"
+#include "toolkit/qt/color_chooser/spectrum.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "toolkit/qt/color_chooser/painting.h"
 
 namespace toolkit::qt {
 
 namespace {
 
-// Room around a part for its focus ring, and the width of the sunken frame inside it.
-constexpr int kFocusMargin = 2;
-constexpr int kFrame = 1;
 constexpr int kFieldWidth = 200;
 constexpr int kFieldHeight = 160;
-constexpr int kMaxHue = 359;
-constexpr int kMaxLevel = 255;
 // The field shows every hue and saturation at this luminance.
 constexpr int kFieldLuminance = 128;
+
 // Arrow keys move by one step, or by ten with Shift or Ctrl.
 int KeyStep(const QKeyEvent& event) {
   return event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? 10 : 1;
-}
-
-// A thin ring in the highlight colour: the style's own focus frame is too faint to find a small
-// cell by.
-void DrawFocus(QWidget& widget, QPainter& painter, const QRect& rect) {
-  painter.save();
-  painter.setPen(widget.palette().color(QPalette::Highlight));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect.adjusted(0, 0, -1, -1));
-  painter.restore();
-}
-
-// The style's thin sunken frame just outside `inner`.
-void DrawFrame(QWidget& widget, QPainter& painter, const QRect& inner) {
-  QStyleOptionFrame option;
-  option.initFrom(&widget);
-  option.rect = inner.adjusted(-kFrame, -kFrame, kFrame, kFrame);
-  option.lineWidth = kFrame;
-  option.state |= QStyle::State_Sunken;
-  widget.style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, &widget);
 }
 
 // A value from 0 to `max` for `offset` pixels along `span` pixels.
@@ -55,121 +31,6 @@ int Unscale(int value, int span, int max) {
 }
 
 }  // namespace
-
-// ---- SwatchCell ----
-
-SwatchCell::SwatchCell(SwatchGrid& grid, int index, QColor colour)
-    : QAbstractButton(&grid), grid_(grid), index_(index), colour_(colour) {
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void SwatchCell::SetColor(QColor colour) {
-  colour_ = colour;
-  update();
-}
-
-bool SwatchCell::Selected() const {
-  return grid_.Selected() == index_;
-}
-
-void SwatchCell::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QRect outer = rect();
-  if (grid_.hasFocus() && grid_.Current() == index_) DrawFocus(*this, painter, outer);
-  if (Selected()) {
-    // Two pixels wide, inside the focus ring with a pixel to spare.
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(outer).adjusted(3, 3, -3, -3));
-  }
-  const QRect swatch = outer.adjusted(5, 5, -5, -5);
-  painter.fillRect(swatch, colour_);
-  DrawFrame(*this, painter, swatch);
-}
-
-// ---- SwatchGrid ----
-
-SwatchGrid::SwatchGrid(int columns, std::span<const QColor> colours, const QString& name_prefix,
-                       QWidget* parent)
-    : QWidget(parent), columns_(columns) {
-  setFocusPolicy(Qt::StrongFocus);
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  for (const QColor& colour : colours) {
-    const int index = Count();
-    auto* cell = new SwatchCell(*this, index, colour);
-    cell->setObjectName(name_prefix + QString::number(index));
-    connect(cell, &QAbstractButton::clicked, this, [this, index] {
-      setFocus(Qt::MouseFocusReason);
-      Pick(index);
-    });
-    layout->addWidget(cell, index / columns_, index % columns_);
-    cells_.push_back(cell);
-  }
-}
-
-int SwatchGrid::IndexOf(QColor colour) const {
-  for (int i = 0; i < Count(); ++i) {
-    if (cells_[i]->Color().rgb() == colour.rgb()) return i;
-  }
-  return -1;
-}
-
-void SwatchGrid::Select(int index) {
-  selected_ = index >= 0 && index < Count() ? index : -1;
-  if (selected_ >= 0) current_ = selected_;
-  for (SwatchCell* cell : cells_) cell->update();
-}
-
-void SwatchGrid::Pick(int index) {
-  Select(index);
-  emit picked(index);
-}
-
-void SwatchGrid::keyPressEvent(QKeyEvent* event) {
-  const int rows = (Count() + columns_ - 1) / columns_;
-  int row = current_ / columns_;
-  int column = current_ % columns_;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      column = std::max(0, column - 1);
-      break;
-    case Qt::Key_Right:
-      column = std::min(columns_ - 1, column + 1);
-      break;
-    case Qt::Key_Up:
-      row = std::max(0, row - 1);
-      break;
-    case Qt::Key_Down:
-      row = std::min(rows - 1, row + 1);
-      break;
-    case Qt::Key_Home:
-      row = column = 0;
-      break;
-    case Qt::Key_End:
-      row = rows - 1, column = columns_ - 1;
-      break;
-    case Qt::Key_Space:
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
-  }
-  current_ = std::min(Count() - 1, row * columns_ + column);
-  Pick(current_);
-}
-
-void SwatchGrid::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  for (SwatchCell* cell : cells_) cell->update();
-}
-
-void SwatchGrid::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  for (SwatchCell* cell : cells_) cell->update();
-}
 
 // ---- HueSatField ----
 
@@ -365,27 +226,6 @@ void LuminanceBar::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
-}
-
-// ---- ColorSwatch ----
-
-ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {
-  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setLineWidth(kFrame);
-  setMinimumSize(64, 48);
-}
-
-void ColorSwatch::SetColor(QColor colour) {
-  colour_ = colour;
-  update();
-}
-
-void ColorSwatch::paintEvent(QPaintEvent* event) {
-  {
-    QPainter painter(this);
-    painter.fillRect(contentsRect(), colour_);
-  }
-  QFrame::paintEvent(event);
 }
 
 }  // namespace toolkit::qt
