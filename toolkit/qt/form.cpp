@@ -29,25 +29,41 @@ FormWidget::FormWidget(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) 
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage& FormWidget::Surface() {
+  // The window may have moved to a screen of another density.
+  if (surface_.devicePixelRatio() != devicePixelRatioF()) RebuildSurface(size());
+  return surface_;
+}
+
+void FormWidget::RebuildSurface(QSize size) {
+  // Parts that come into view show the default background until the program clears them;
+  // parts that leave the view lose their drawing.
+  const qreal ratio = devicePixelRatioF();
+  QImage resized(size * ratio, QImage::Format_RGB32);
+  resized.setDevicePixelRatio(ratio);
+  resized.fill(palette().color(QPalette::Window));
+  if (!surface_.isNull()) {
+    QPainter painter(&resized);
+    painter.drawImage(QPointF(0, 0), surface_);
+  }
+  surface_ = std::move(resized);
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
+  const QImage& surface = Surface();
+  const qreal ratio = surface.devicePixelRatio();
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Window);
   for (const QRect& r : event->region()) {
     painter.fillRect(r, face);
-    painter.drawImage(r, surface_, r);
+    // The source rectangle is in the image's own, device, pixels.
+    painter.drawImage(QRectF(r), surface,
+                      QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
   }
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
-  // Parts that come into view show the default background until the program clears them;
-  // parts that leave the view lose their drawing.
-  QImage resized(event->size(), QImage::Format_RGB32);
-  resized.fill(palette().color(QPalette::Window));
-  if (!surface_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, surface_);
-  }
-  surface_ = std::move(resized);
+  RebuildSurface(event->size());
   QWidget::resizeEvent(event);
 }
 

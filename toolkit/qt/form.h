@@ -18,8 +18,9 @@ class FormWidget final : public QWidget {
  public:
   explicit FormWidget(TForm& form);
 
-  // What canvas drawing goes into; the window shows it on every repaint.
-  QImage& Surface() { return surface_; }
+  // What canvas drawing goes into, in logical coordinates; the window shows it on every
+  // repaint. It holds a pixel for each device pixel, so drawing is as sharp as the screen.
+  QImage& Surface();
 
   // Tab and Shift+Tab move through these stops in order. Kept here rather than in Qt's focus
   // chain, which ignores some reorderings.
@@ -33,6 +34,9 @@ class FormWidget final : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Makes the surface `size` logical pixels at the screen's pixel ratio, keeping its drawing.
+  void RebuildSurface(QSize size);
+
   TForm& form_;
   QImage surface_;
   std::vector<QPointer<QWidget>> tab_stops_;
