@@ -30,8 +30,11 @@ FormWidget::FormWidget(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) 
 }
 
 QImage& FormWidget::Surface() {
-  // The window may have moved to a screen of another density.
-  if (surface_.devicePixelRatio() != devicePixelRatioF()) RebuildSurface(size());
+  // Made when the program first draws, which many runs never do; remade when the window has
+  // moved to a screen of another density.
+  if (surface_.isNull() || surface_.devicePixelRatio() != devicePixelRatioF()) {
+    RebuildSurface(size());
+  }
   return surface_;
 }
 
@@ -50,10 +53,14 @@ void FormWidget::RebuildSurface(QSize size) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
-  const QImage& surface = Surface();
-  const qreal ratio = surface.devicePixelRatio();
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Window);
+  if (surface_.isNull()) {
+    for (const QRect& r : event->region()) painter.fillRect(r, face);
+    return;
+  }
+  const QImage& surface = Surface();
+  const qreal ratio = surface.devicePixelRatio();
   for (const QRect& r : event->region()) {
     painter.fillRect(r, face);
     // The source rectangle is in the image's own, device, pixels.
@@ -63,7 +70,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
-  RebuildSurface(event->size());
+  if (!surface_.isNull()) RebuildSurface(event->size());
   QWidget::resizeEvent(event);
 }
 
