@@ -1,6 +1,6 @@
 // Measures both builds of zorbel side by side with the plainest program each platform can show
 // (the same window and two buttons), in an X server of its own, and writes the table.
-//   zorbel_side_by_side --out DIR [--runs N] [--linux EXE --linux-plain EXE]
+//   zorbel_side_by_side --out DIR [--runs N] [--idle-ms MS] [--linux EXE --linux-plain EXE]
 //                       [--windows EXE --windows-plain EXE --wine-prefix DIR]
 //                       [--valgrind PATH] [--wineserver PATH]
 #include <algorithm>
@@ -91,6 +91,7 @@ struct Subject {
 struct Options {
   std::map<std::string, std::string> paths;
   int runs = 5;
+  int idle_ms = 5000;
   std::string out = "build/bench";
 };
 
@@ -103,6 +104,8 @@ Options ParseOptions(int argc, char** argv) {
     const std::string key = argv[i];
     if (key == "--runs") {
       options.runs = std::max(1, std::stoi(argv[i + 1]));
+    } else if (key == "--idle-ms") {
+      options.idle_ms = std::max(0, std::stoi(argv[i + 1]));
     } else if (key == "--out") {
       options.out = argv[i + 1];
     } else {
@@ -135,7 +138,10 @@ int Main(int argc, char** argv) {
     const std::string exe = path(key);
     if (exe.empty() || !std::filesystem::exists(exe)) continue;
     const bool on_wine = std::string(key).rfind("windows", 0) == 0;
-    subjects[key] = {exe, maker(exe, on_wine), {.animates = animates}, {}};
+    subjects[key] = {exe,
+                     maker(exe, on_wine),
+                     {.animates = animates, .idle = std::chrono::milliseconds(options.idle_ms)},
+                     {}};
   }
 
   e2e::VirtualScreen screen(1280, 1024);
@@ -190,10 +196,13 @@ int Main(int argc, char** argv) {
   const auto size = [&](const std::string& build) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
+  const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
   Report report{Today(), Machine(), options.runs, {}, {}};
   report.rows = {
       row("start-up to a painted window (ms)", 0, true, [](auto& r) { return r.startup_ms; }),
-      row("peak resident memory (MiB)", 1, true, [](auto& r) { return r.peak_mib; }),
+      row("peak resident memory once started (MiB)", 1, true,
+          [](auto& r) { return r.started_mib; }),
+      row("peak resident memory over the run (MiB)", 1, true, [](auto& r) { return r.peak_mib; }),
       {"executable size (KiB)", 0, true, size("linux"), size("windows")},
       row("animation, GO to the greeting (s)", 3, false, [](auto& r) { return r.animation_s; }),
       row("tick interval, median (ms)", 1, false,
@@ -205,15 +214,16 @@ int Main(int argc, char** argv) {
           }),
       row("CPU per tick (us)", 0, false, [](auto& r) { return r.cpu_per_tick_us; }),
       {"instructions per tick, callgrind", 0, false, {instructions, std::nullopt}, {}},
-      row("idle 5 s: CPU (ms)", 1, false, [](auto& r) { return r.idle_cpu_ms; }),
-      row("idle 5 s: wake-ups", 0, false, [](auto& r) { return r.idle_wakeups; }),
+      row(idle + ": CPU (ms)", 1, false, [](auto& r) { return r.idle_cpu_ms; }),
+      row(idle + ": wake-ups", 0, false, [](auto& r) { return r.idle_wakeups; }),
   };
   report.notes = {
       "start-up: from the process's start to its window painted (the corner in the face colour "
       "and GO's caption), watched through the X server; Windows under Wine with its server "
       "already running.",
       "peak memory: VmHWM of the program's process (under Wine, the process that runs the "
-      ".exe), after the animation.",
+      ".exe), a second after its window is painted, and at the end of the run, after the "
+      "animation.",
       "CPU per tick: the animation's CPU time less an idle second's, over its 50 ticks; under "
       "Wine, the .exe's process only (not the Wine server).",
       "tick intervals: between frames seen on the screen, polled every millisecond or so."};

@@ -101,6 +101,7 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
   // What start-up left to finish (a second paint, fonts) is not idling.
   std::this_thread::sleep_for(1000ms);
   const ProcessStats before_idle = ReadProcessStats(program.Pid());
+  figures.started_mib = before_idle.peak_kib / 1024.0;
   std::this_thread::sleep_for(plan.idle);
   const ProcessStats after_idle = ReadProcessStats(program.Pid());
   figures.idle_cpu_ms = (after_idle.cpu_ns - before_idle.cpu_ns) / 1e6;
@@ -115,7 +116,8 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
     for (std::size_t i = 2; i < frames.size(); ++i) {
       figures.tick_ms.push_back(MillisSince(frames[i - 1], frames[i]));
     }
-    const double idle_per_ms = figures.idle_cpu_ms / static_cast<double>(plan.idle.count());
+    const double idle_per_ms =
+        plan.idle.count() > 0 ? figures.idle_cpu_ms / static_cast<double>(plan.idle.count()) : 0;
     const double run_cpu_ms = (after_run.cpu_ns - after_idle.cpu_ns) / 1e6;
     figures.cpu_per_tick_us =
         (run_cpu_ms - idle_per_ms * *figures.animation_s * 1000) * 1000 / kTicks;

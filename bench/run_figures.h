@@ -19,7 +19,8 @@ inline constexpr int kTicks = 50;
 
 struct RunFigures {
   double startup_ms = 0;
-  double peak_mib = 0;
+  double started_mib = 0;  // peak resident memory once started, before any drawing
+  double peak_mib = 0;     // over the whole run
   double idle_cpu_ms = 0;  // over the idle span
   double idle_wakeups = 0;
   // Only for a program that animates.
