@@ -1,6 +1,8 @@
 #!/bin/sh
-# Render zorbel.svg into zorbel.png (256 px window icon) and zorbel.ico
-# (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG, rest as BMP).
+# Render zorbel.svg into zorbel.png (256 px, for the desktop), zorbel_window.png (64 px, the
+# Linux window icon: window lists draw at most that, and a bigger one costs the running program
+# its decoding) and zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
+# rest as BMP).
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
 set -eu
 
@@ -30,5 +32,6 @@ icotool -c -o "$tmp/zorbel.ico" \
 
 cp "$tmp/zorbel.ico" "$here/zorbel.ico"
 cp "$tmp/zorbel-256.png" "$here/zorbel.png"
+cp "$tmp/zorbel-64.png" "$here/zorbel_window.png"
 # The temporary directory is removed by the trap.
-echo "wrote $here/zorbel.ico and $here/zorbel.png"
+echo "wrote $here/zorbel.ico, $here/zorbel.png and $here/zorbel_window.png"

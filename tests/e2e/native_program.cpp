@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "program_under_test.h"
 
@@ -11,15 +12,22 @@ namespace {
 
 class NativeProgram final : public ProgramUnderTest {
  public:
-  explicit NativeProgram(std::string executable) : executable_(std::move(executable)) {}
+  NativeProgram(std::string executable,
+                std::vector<std::pair<std::string, std::string>> environment)
+      : executable_(std::move(executable)), environment_(std::move(environment)) {}
 
   void Start(const std::string& display) override {
-    // Qt's own look: no forced platform, style or desktop theme from the test's environment.
-    process_.emplace(Process::Options{
-        .argv = {executable_},
-        .set_env = {{"DISPLAY", display}},
-        .unset_env = {"QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"}});
+    // Qt's own look: no forced platform, style, desktop theme or scale from the test's
+    // environment.
+    Process::Options options{.argv = {executable_},
+                             .set_env = {{"DISPLAY", display}},
+                             .unset_env = {"QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE",
+                                           "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"}};
+    options.set_env.insert(options.set_env.end(), environment_.begin(), environment_.end());
+    process_.emplace(options);
   }
+
+  pid_t Pid() const override { return process_ ? process_->Pid() : -1; }
 
   std::optional<ExitStatus> WaitForExit(Millis limit) override {
     return process_ ? process_->WaitForExit(limit) : std::nullopt;
@@ -50,13 +58,15 @@ class NativeProgram final : public ProgramUnderTest {
 
  private:
   std::string executable_;
+  std::vector<std::pair<std::string, std::string>> environment_;
   std::optional<Process> process_;
 };
 
 }  // namespace
 
-std::unique_ptr<ProgramUnderTest> MakeNativeProgram(const std::string& executable) {
-  return std::make_unique<NativeProgram>(executable);
+std::unique_ptr<ProgramUnderTest> MakeNativeProgram(
+    const std::string& executable, std::vector<std::pair<std::string, std::string>> environment) {
+  return std::make_unique<NativeProgram>(executable, std::move(environment));
 }
 
 }  // namespace e2e

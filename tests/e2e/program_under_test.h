@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "x_driver.h"
 
@@ -20,6 +22,8 @@ class ProgramUnderTest {
   virtual void Start(const std::string& display) = 0;
   // The exit status once the program has ended, or nothing if it still runs after `limit`.
   virtual std::optional<ExitStatus> WaitForExit(Millis limit) = 0;
+  // The started program's process (under Wine, the one that runs the .exe); -1 before Start().
+  virtual pid_t Pid() const = 0;
   // The main window's client area in screen coordinates, given its top-level X window.
   virtual Rect ClientArea(XDriver& x, XWindow main_window) = 0;
   // The style's standard window colour: what the client area shows before the program draws.
@@ -37,10 +41,14 @@ struct Build {
   std::function<std::unique_ptr<ProgramUnderTest>()> make;
 };
 
-// The Linux build, run directly on the Qt widget set.
-std::unique_ptr<ProgramUnderTest> MakeNativeProgram(const std::string& executable);
-// The Windows build under Wine, in the Wine prefix `prefix` (created on first use).
+// The Linux build, run directly on the Qt widget set, with `environment` set on top.
+std::unique_ptr<ProgramUnderTest> MakeNativeProgram(
+    const std::string& executable,
+    std::vector<std::pair<std::string, std::string>> environment = {});
+// The Windows build under Wine, in the Wine prefix `prefix` (created on first use). The prefix's
+// server ends with the program unless `keep_server`, which spares the next program its start.
 std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
-                                                  const std::string& prefix);
+                                                  const std::string& prefix,
+                                                  bool keep_server = false);
 
 }  // namespace e2e

@@ -60,8 +60,9 @@ std::optional<Rect> RedInk(const Image& client) {
   return Bounds(client, {0, 0, client.Width(), client.Height()}, IsRed, {kGoButton, kColourButton});
 }
 
-void E2eTest::Launch(const Build& build) {
-  screen_.emplace(1280, 1024);
+void E2eTest::Launch(const Build& build, int screen_width, int screen_height) {
+  screen_.emplace(screen_width, screen_height);
+  screen_rect_ = {0, 0, screen_width, screen_height};
   program_ = build.make();
   program_->Start(screen_->DisplayName());
   x_.emplace(screen_->DisplayName());
@@ -87,7 +88,7 @@ void E2eTest::TearDown() {
     if (c == '/') c = '_';
   std::filesystem::create_directories(folder);
   // The client area with a margin, kept on the screen wherever the window went.
-  const Rect screen{0, 0, 1280, 1024};
+  const Rect& screen = screen_rect_;
   Rect around = client_.width > 0 ? client_.Grown(20) : screen;
   const int right = std::min(around.x + around.width, screen.width);
   const int bottom = std::min(around.y + around.height, screen.height);

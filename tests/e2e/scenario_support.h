@@ -101,8 +101,9 @@ class E2eTest : public testing::Test {
   static void ExpectGreeting(const Image& client, Rgb background = kWhite);
 
  protected:
-  // Starts the build and waits for its main window to be shown and painted.
-  void Launch(const Build& build);
+  // Starts the build on a screen of the given size and waits for its main window to be shown
+  // and painted.
+  void Launch(const Build& build, int screen_width = 1280, int screen_height = 1024);
   void TearDown() override;
 
   XWindow window_ = 0;
@@ -111,6 +112,7 @@ class E2eTest : public testing::Test {
  private:
   // Destroyed in reverse: the connection, then the program, then the server.
   std::optional<VirtualScreen> screen_;
+  Rect screen_rect_{0, 0, 1280, 1024};
   std::unique_ptr<ProgramUnderTest> program_;
   std::optional<XDriver> x_;
 };

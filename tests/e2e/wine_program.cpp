@@ -17,11 +17,12 @@ constexpr int kCaption = 19;
 
 class WineProgram final : public ProgramUnderTest {
  public:
-  WineProgram(std::string executable, std::string prefix)
-      : executable_(std::move(executable)), prefix_(std::move(prefix)) {}
+  WineProgram(std::string executable, std::string prefix, bool keep_server)
+      : executable_(std::move(executable)), prefix_(std::move(prefix)), keep_server_(keep_server) {}
 
   ~WineProgram() override {
     process_.reset();
+    if (keep_server_) return;
     // The prefix's server and services would outlive the program, on this test's X server.
     Process kill({.argv = {ZORBEL_E2E_WINESERVER, "-k"},
                   .set_env = {{"WINEPREFIX", prefix_}},
@@ -45,6 +46,9 @@ class WineProgram final : public ProgramUnderTest {
   std::optional<ExitStatus> WaitForExit(Millis limit) override {
     return process_ ? process_->WaitForExit(limit) : std::nullopt;
   }
+
+  // The runner execs Wine, which runs the .exe in the same process.
+  pid_t Pid() const override { return process_ ? process_->Pid() : -1; }
 
   // The frame is drawn inside the top-level X window; the client area has no X window of its own.
   Rect ClientArea(XDriver& x, XWindow main_window) override {
@@ -78,14 +82,15 @@ class WineProgram final : public ProgramUnderTest {
 
   std::string executable_;
   std::string prefix_;
+  bool keep_server_;
   std::optional<Process> process_;
 };
 
 }  // namespace
 
 std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
-                                                  const std::string& prefix) {
-  return std::make_unique<WineProgram>(executable, prefix);
+                                                  const std::string& prefix, bool keep_server) {
+  return std::make_unique<WineProgram>(executable, prefix, keep_server);
 }
 
 }  // namespace e2e

@@ -41,8 +41,11 @@ TSize QtCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
 
 TColor QtCanvasDriver::GetPixel(int x, int y) {
   const QImage& surface = form_.Widget().Surface();
-  if (!surface.valid(x, y)) return -1;  // outside the client area
-  return FromQColor(surface.pixelColor(x, y));
+  // The device pixel at the logical pixel's top left.
+  const qreal ratio = surface.devicePixelRatio();
+  const QPoint device(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  if (x < 0 || y < 0 || !surface.valid(device)) return -1;  // outside the client area
+  return FromQColor(surface.pixelColor(device));
 }
 
 }  // namespace toolkit::qt

@@ -48,25 +48,48 @@ FormWidget::FormWidget(EventSink& form) : QWidget(nullptr, Qt::Window), form_(fo
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage& FormWidget::Surface() {
+  // Made when the program first draws, which many runs never do; remade when the window has
+  // moved to a screen of another density.
+  if (surface_.isNull() || surface_.devicePixelRatio() != devicePixelRatioF()) {
+    RebuildSurface(size());
+  }
+  return surface_;
+}
+
+void FormWidget::RebuildSurface(QSize size) {
+  // Parts that come into view show the default background until the program clears them;
+  // parts that leave the view lose their drawing.
+  const qreal ratio = devicePixelRatioF();
+  QImage resized(size * ratio, QImage::Format_RGB32);
+  resized.setDevicePixelRatio(ratio);
+  resized.fill(palette().color(QPalette::Window));
+  if (!surface_.isNull()) {
+    QPainter painter(&resized);
+    painter.drawImage(QPointF(0, 0), surface_);
+  }
+  surface_ = std::move(resized);
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Window);
+  if (surface_.isNull()) {
+    for (const QRect& r : event->region()) painter.fillRect(r, face);
+    return;
+  }
+  const QImage& surface = Surface();
+  const qreal ratio = surface.devicePixelRatio();
   for (const QRect& r : event->region()) {
     painter.fillRect(r, face);
-    painter.drawImage(r, surface_, r);
+    // The source rectangle is in the image's own, device, pixels.
+    painter.drawImage(QRectF(r), surface,
+                      QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
   }
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
-  // Parts that come into view show the default background until the program clears them;
-  // parts that leave the view lose their drawing.
-  QImage resized(event->size(), QImage::Format_RGB32);
-  resized.fill(palette().color(QPalette::Window));
-  if (!surface_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, surface_);
-  }
-  surface_ = std::move(resized);
+  if (!surface_.isNull()) RebuildSurface(event->size());
   QWidget::resizeEvent(event);
 }
 

@@ -14,8 +14,9 @@ class FormWidget final : public QWidget {
  public:
   explicit FormWidget(EventSink& form);
 
-  // What canvas drawing goes into; the window shows it on every repaint.
-  QImage& Surface() { return surface_; }
+  // What canvas drawing goes into, in logical coordinates; the window shows it on every
+  // repaint. It holds a pixel for each device pixel, so drawing is as sharp as the screen.
+  QImage& Surface();
 
   // Tab and Shift+Tab move through these stops in order. Kept here rather than in Qt's focus
   // chain, which ignores some reorderings.
@@ -29,6 +30,9 @@ class FormWidget final : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Makes the surface `size` logical pixels at the screen's pixel ratio, keeping its drawing.
+  void RebuildSurface(QSize size);
+
   EventSink& form_;
   QImage surface_;
   std::vector<QPointer<QWidget>> tab_stops_;

@@ -1,0 +1,244 @@
+// Measures both builds of zorbel side by side with the plainest program each platform can show
+// (the same window and two buttons), in an X server of its own, and writes the table.
+//   zorbel_side_by_side --out DIR [--runs N] [--idle-ms MS] [--linux EXE --linux-plain EXE]
+//                       [--windows EXE --windows-plain EXE --wine-prefix DIR]
+//                       [--valgrind PATH] [--wineserver PATH]
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "callgrind_ticks.h"
+#include "process_stats.h"
+#include "program_under_test.h"
+#include "report.h"
+#include "run_figures.h"
+
+namespace bench {
+namespace {
+
+std::optional<double> Median(std::vector<double> values) {
+  if (values.empty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(share * (values.size() - 1) + 0.5)];
+}
+
+std::optional<double> FileKib(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return static_cast<double>(size) / 1024;
+}
+
+std::string FirstLineWith(const std::string& file, const std::string& key) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) == 0) {
+      std::string value = line.substr(line.find_first_of(":=") + 1);
+      value.erase(0, value.find_first_not_of(" \t\""));
+      while (!value.empty() && (value.back() == '"' || value.back() == ' ')) value.pop_back();
+      return value;
+    }
+  }
+  return "";
+}
+
+std::string Machine() {
+  return std::to_string(std::thread::hardware_concurrency()) + " cores (" +
+         FirstLineWith("/proc/cpuinfo", "model name") + "), " +
+         FirstLineWith("/etc/os-release", "PRETTY_NAME");
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d", std::gmtime(&now));
+  return text;
+}
+
+// One program to measure, and every run's figures.
+struct Subject {
+  std::string executable;
+  std::function<std::unique_ptr<e2e::ProgramUnderTest>()> make;
+  RunPlan plan;
+  std::vector<RunFigures> runs;
+
+  std::optional<double> MedianOf(
+      const std::function<std::optional<double>(const RunFigures&)>& pick) const {
+    std::vector<double> values;
+    for (const RunFigures& run : runs) {
+      if (const auto value = pick(run)) values.push_back(*value);
+    }
+    return Median(values);
+  }
+};
+
+struct Options {
+  std::map<std::string, std::string> paths;
+  int runs = 5;
+  int idle_ms = 5000;
+  std::string out = "build/bench";
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  // Where the build found them; empty when it did not.
+  options.paths["valgrind"] = ZORBEL_VALGRIND;
+  options.paths["wineserver"] = ZORBEL_WINESERVER;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i];
+    if (key == "--runs") {
+      options.runs = std::max(1, std::stoi(argv[i + 1]));
+    } else if (key == "--idle-ms") {
+      options.idle_ms = std::max(0, std::stoi(argv[i + 1]));
+    } else if (key == "--out") {
+      options.out = argv[i + 1];
+    } else {
+      options.paths[key.substr(2)] = argv[i + 1];
+    }
+  }
+  return options;
+}
+
+int Main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+  const auto path = [&](const std::string& key) {
+    const auto found = options.paths.find(key);
+    return found == options.paths.end() ? std::string() : found->second;
+  };
+  std::filesystem::create_directories(options.out);
+
+  // Wine's server stays up between runs, as it does between a user's programs.
+  const auto maker = [&](const std::string& exe, bool on_wine) {
+    return std::function<std::unique_ptr<e2e::ProgramUnderTest>()>(
+        [exe, on_wine, prefix = path("wine-prefix")] {
+          return on_wine ? e2e::MakeWineProgram(exe, prefix, /*keep_server=*/true)
+                         : e2e::MakeNativeProgram(exe);
+        });
+  };
+  std::map<std::string, Subject> subjects;
+  const std::pair<const char*, bool> kinds[] = {
+      {"linux", true}, {"linux-plain", false}, {"windows", true}, {"windows-plain", false}};
+  for (const auto& [key, animates] : kinds) {
+    const std::string exe = path(key);
+    if (exe.empty() || !std::filesystem::exists(exe)) continue;
+    const bool on_wine = std::string(key).rfind("windows", 0) == 0;
+    subjects[key] = {exe,
+                     maker(exe, on_wine),
+                     {.animates = animates, .idle = std::chrono::milliseconds(options.idle_ms)},
+                     {}};
+  }
+
+  e2e::VirtualScreen screen(1280, 1024);
+  e2e::XDriver x(screen.DisplayName());
+  x.MoveMouse(0, 0);
+  // A run of each first, so that every measured run finds the same warm caches and Wine server.
+  for (auto& [key, subject] : subjects) {
+    std::cerr << "warming up " << key << "\n";
+    const auto program = subject.make();
+    program->Start(screen.DisplayName());
+    AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
+  }
+  for (int run = 0; run < options.runs; ++run) {
+    for (const auto& [key, animates] : kinds) {
+      const auto found = subjects.find(key);
+      if (found == subjects.end()) continue;
+      std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
+      const auto program = found->second.make();
+      if (auto figures = MeasureRun(*program, x, screen.DisplayName(), found->second.plan)) {
+        found->second.runs.push_back(std::move(*figures));
+      } else {
+        std::cerr << "  " << key << ": its window was not painted, or the run failed\n";
+      }
+    }
+  }
+  std::optional<double> instructions;
+  if (subjects.count("linux") && !path("valgrind").empty()) {
+    std::cerr << "callgrind: the Linux build idle, then animating\n";
+    instructions =
+        InstructionsPerTick(path("valgrind"), path("linux"), screen.DisplayName(), x, options.out);
+  }
+  if (!path("wineserver").empty()) {
+    e2e::Process stop({.argv = {path("wineserver"), "-k"},
+                       .set_env = {{"WINEPREFIX", path("wine-prefix")}},
+                       .unset_env = {},
+                       .inherit_fd = -1,
+                       .quiet = true});
+    stop.WaitForExit(std::chrono::seconds(15));
+  }
+
+  const auto pair = [&](const std::string& build,
+                        const std::function<std::optional<double>(const RunFigures&)>& pick) {
+    Pair p;
+    if (subjects.count(build)) p.zorbel = subjects[build].MedianOf(pick);
+    if (subjects.count(build + "-plain")) p.plain = subjects[build + "-plain"].MedianOf(pick);
+    return p;
+  };
+  const auto row = [&](std::string measure, int decimals, bool ratio,
+                       const std::function<std::optional<double>(const RunFigures&)>& pick) {
+    return Row{std::move(measure), decimals, ratio, pair("linux", pick), pair("windows", pick)};
+  };
+  const auto size = [&](const std::string& build) {
+    return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
+  };
+  const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
+  Report report{Today(), Machine(), options.runs, {}, {}};
+  report.rows = {
+      row("start-up to a painted window (ms)", 0, true, [](auto& r) { return r.startup_ms; }),
+      row("peak resident memory once started (MiB)", 1, true,
+          [](auto& r) { return r.started_mib; }),
+      row("peak resident memory over the run (MiB)", 1, true, [](auto& r) { return r.peak_mib; }),
+      {"executable size (KiB)", 0, true, size("linux"), size("windows")},
+      row("animation, GO to the greeting (s)", 3, false, [](auto& r) { return r.animation_s; }),
+      row("tick interval, median (ms)", 1, false,
+          [](auto& r) { return r.tick_ms.empty() ? std::nullopt : Median(r.tick_ms); }),
+      row("tick interval, 10th to 90th percentile (ms)", 1, false,
+          [](auto& r) -> std::optional<double> {
+            if (r.tick_ms.size() < 2) return std::nullopt;
+            return Percentile(r.tick_ms, 0.9) - Percentile(r.tick_ms, 0.1);
+          }),
+      row("CPU per tick (us)", 0, false, [](auto& r) { return r.cpu_per_tick_us; }),
+      {"instructions per tick, callgrind", 0, false, {instructions, std::nullopt}, {}},
+      row(idle + ": CPU (ms)", 1, false, [](auto& r) { return r.idle_cpu_ms; }),
+      row(idle + ": wake-ups", 0, false, [](auto& r) { return r.idle_wakeups; }),
+  };
+  report.notes = {
+      "start-up: from the process's start to its window painted (the corner in the face colour "
+      "and GO's caption), watched through the X server; Windows under Wine with its server "
+      "already running.",
+      "peak memory: VmHWM of the program's process (under Wine, the process that runs the "
+      ".exe), a second after its window is painted, and at the end of the run, after the "
+      "animation.",
+      "CPU per tick: the animation's CPU time less an idle second's, over its 50 ticks; under "
+      "Wine, the .exe's process only (not the Wine server).",
+      "tick intervals: between frames seen on the screen, polled every millisecond or so."};
+
+  const std::string markdown = ToMarkdown(report);
+  std::cout << markdown;
+  std::ofstream(options.out + "/bench.md") << markdown;
+  std::ofstream(options.out + "/bench.json") << ToJson(report);
+  std::cerr << "written: " << options.out << "/bench.md and bench.json\n";
+  return 0;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  return bench::Main(argc, argv);
+}

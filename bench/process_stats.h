@@ -1,0 +1,19 @@
+// What the kernel counts for a running process and all its threads, read from /proc.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+
+namespace bench {
+
+struct ProcessStats {
+  std::int64_t cpu_ns = 0;    // time on a CPU, all threads
+  std::int64_t wakeups = 0;   // context switches, voluntary and not, all threads
+  std::int64_t peak_kib = 0;  // peak resident set (VmHWM)
+};
+
+// Nothing (all zero) once the process has gone.
+ProcessStats ReadProcessStats(pid_t pid);
+
+}  // namespace bench

@@ -1,0 +1,130 @@
+#include "run_figures.h"
+
+#include <thread>
+
+#include "process_stats.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+bool IsRed(e2e::Rgb p) {
+  return p.r >= 200 && p.g <= 80 && p.b <= 80;
+}
+
+bool IsDark(e2e::Rgb p) {
+  return p.r + p.g + p.b < 3 * 96;
+}
+
+double MillisSince(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Leftmost and rightmost red columns in the animation's path, or nothing.
+std::optional<std::pair<int, int>> RedColumns(const e2e::Image& path) {
+  int left = path.Width(), right = -1;
+  for (int y = 0; y < path.Height(); ++y) {
+    for (int x = 0; x < path.Width(); ++x) {
+      if (!IsRed(path.At(x, y))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return std::pair(left, right);
+}
+
+}  // namespace
+
+std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                            std::chrono::milliseconds limit,
+                                            std::chrono::milliseconds step) {
+  std::optional<e2e::Rect> client;
+  const bool painted = e2e::WaitUntil(
+      [&] {
+        const std::optional<XWindow> window = x.FindWindow(kTitle);
+        if (!window) return false;
+        const e2e::Rect area = program.ClientArea(x, *window);
+        if (area.width < kGoButton.x + kGoButton.width) return false;
+        const e2e::Image go = x.Capture(
+            {area.x + kGoButton.x, area.y + kGoButton.y, kGoButton.width, kGoButton.height});
+        if (x.Capture({area.x + 2, area.y + 2, 1, 1}).At(0, 0) != program.FaceColour()) {
+          return false;
+        }
+        for (int py = 0; py < go.Height(); ++py) {
+          for (int px = 0; px < go.Width(); ++px) {
+            if (IsDark(go.At(px, py)) && px > 8 && py > 8 && px < go.Width() - 8 &&
+                py < go.Height() - 8) {
+              client = area;
+              return true;
+            }
+          }
+        }
+        return false;
+      },
+      limit, step);
+  return painted ? client : std::nullopt;
+}
+
+std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect& client,
+                                               std::chrono::milliseconds limit) {
+  // The path of the "Hello" and the greeting, above the buttons.
+  const e2e::Rect path{client.x, client.y, 520, 140};
+  std::vector<Clock::time_point> frames{Clock::now()};
+  x.Click(client.x + kGoButton.x + kGoButton.width / 2,
+          client.y + kGoButton.y + kGoButton.height / 2);
+  std::optional<std::pair<int, int>> last;
+  e2e::WaitUntil(
+      [&] {
+        const auto now = RedColumns(x.Capture(path));
+        if (!now || now == last) return false;
+        frames.push_back(Clock::now());
+        last = now;
+        return now->first >= 200 && now->second - now->first >= 150;  // the greeting
+      },
+      limit, 1ms);
+  return frames;
+}
+
+std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                     const std::string& display, const RunPlan& plan) {
+  RunFigures figures;
+  const auto start = Clock::now();
+  program.Start(display);
+  const std::optional<e2e::Rect> client = AwaitPaintedWindow(program, x, 60s, 1ms);
+  if (!client) return std::nullopt;
+  figures.startup_ms = MillisSince(start, Clock::now());
+
+  // What start-up left to finish (a second paint, fonts) is not idling.
+  std::this_thread::sleep_for(1000ms);
+  const ProcessStats before_idle = ReadProcessStats(program.Pid());
+  figures.started_mib = before_idle.peak_kib / 1024.0;
+  std::this_thread::sleep_for(plan.idle);
+  const ProcessStats after_idle = ReadProcessStats(program.Pid());
+  figures.idle_cpu_ms = (after_idle.cpu_ns - before_idle.cpu_ns) / 1e6;
+  figures.idle_wakeups = static_cast<double>(after_idle.wakeups - before_idle.wakeups);
+
+  if (plan.animates) {
+    const auto frames = ClickGoAndWatch(x, *client, 15s);
+    const ProcessStats after_run = ReadProcessStats(program.Pid());
+    if (frames.size() < 2) return std::nullopt;
+    figures.animation_s = MillisSince(frames.front(), frames.back()) / 1000;
+    // The first interval runs from the click, not from a tick.
+    for (std::size_t i = 2; i < frames.size(); ++i) {
+      figures.tick_ms.push_back(MillisSince(frames[i - 1], frames[i]));
+    }
+    const double idle_per_ms =
+        plan.idle.count() > 0 ? figures.idle_cpu_ms / static_cast<double>(plan.idle.count()) : 0;
+    const double run_cpu_ms = (after_run.cpu_ns - after_idle.cpu_ns) / 1e6;
+    figures.cpu_per_tick_us =
+        (run_cpu_ms - idle_per_ms * *figures.animation_s * 1000) * 1000 / kTicks;
+    std::this_thread::sleep_for(200ms);
+  }
+  figures.peak_mib = ReadProcessStats(program.Pid()).peak_kib / 1024.0;
+  return figures;
+}
+
+}  // namespace bench

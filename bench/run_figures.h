@@ -1,0 +1,53 @@
+// One run of one program, watched from outside through the X server: how long until its window
+// is painted, what it costs while idle and while it animates, and its peak memory.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program_under_test.h"
+#include "x_driver.h"
+
+namespace bench {
+
+inline constexpr char kTitle[] = "Trial Program for Zorbel";
+// GO, in client coordinates, and the ticks one run of the animation takes (200 px, 4 a tick).
+inline constexpr e2e::Rect kGoButton{400, 320, 105, 55};
+inline constexpr int kTicks = 50;
+
+struct RunFigures {
+  double startup_ms = 0;
+  double started_mib = 0;  // peak resident memory once started, before any drawing
+  double peak_mib = 0;     // over the whole run
+  double idle_cpu_ms = 0;  // over the idle span
+  double idle_wakeups = 0;
+  // Only for a program that animates.
+  std::optional<double> animation_s;  // GO click to the greeting's pixels
+  std::vector<double> tick_ms;        // intervals between the frames seen
+  std::optional<double> cpu_per_tick_us;
+};
+
+struct RunPlan {
+  bool animates = false;
+  std::chrono::milliseconds idle{5000};
+};
+
+// Starts `program` on `display`; gives up (nothing) if its window is not painted in time.
+std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                     const std::string& display, const RunPlan& plan);
+
+// Waits for the program's window to be shown and painted: its corner in the face colour and a
+// caption on GO. The client area, or nothing after `limit`.
+std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                            std::chrono::milliseconds limit,
+                                            std::chrono::milliseconds step);
+
+// Clicks GO and waits for the greeting; the times at which each new frame was seen, the click's
+// first.
+std::vector<std::chrono::steady_clock::time_point> ClickGoAndWatch(e2e::XDriver& x,
+                                                                   const e2e::Rect& client,
+                                                                   std::chrono::milliseconds limit);
+
+}  // namespace bench
