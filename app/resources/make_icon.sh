@@ -1,6 +1,7 @@
 #!/bin/sh
-# Render zorbel.svg into zorbel.png (256 px window icon) and zorbel.ico
-# (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG, rest as BMP).
+# Render zorbel.svg into zorbel.png (256 px window icon), zorbel.ico
+# (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG, rest as BMP)
+# and icons/zorbel-<size>.png, which the Linux install puts in the hicolor theme.
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
 set -eu
 
@@ -30,5 +31,9 @@ icotool -c -o "$tmp/zorbel.ico" \
 
 cp "$tmp/zorbel.ico" "$here/zorbel.ico"
 cp "$tmp/zorbel-256.png" "$here/zorbel.png"
+mkdir -p "$here/icons"
+for size in 256 128 64 48 32 16; do
+    cp "$tmp/zorbel-$size.png" "$here/icons/zorbel-$size.png"
+done
 # The temporary directory is removed by the trap.
-echo "wrote $here/zorbel.ico and $here/zorbel.png"
+echo "wrote $here/zorbel.ico, $here/zorbel.png and $here/icons/"
