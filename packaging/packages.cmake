@@ -11,8 +11,6 @@ a red Hello glides down to the right and ends in Hello from Zorbel. The other
 button chooses the background colour, refusing pure red.]])
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/copyright)
-# The executables are stripped by the release build already; this covers any other build.
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zorbel)
 # Start-menu entry: the executable and its caption.
 set(CPACK_PACKAGE_EXECUTABLES zorbel_project "Trial Program for Zorbel")

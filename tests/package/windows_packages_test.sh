@@ -26,7 +26,7 @@ wine --prepare "$installer"
 
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/zorbel"
-menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/zorbel"
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Trial Program for Zorbel"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zorbel'
 # What the prefix holds, outside Wine's own system folder and the temporary files.
 contents() { (cd "$drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune -o -print | sort); }
