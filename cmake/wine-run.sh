@@ -2,11 +2,16 @@
 # Runs a Windows executable of the cross build under 64-bit Wine and returns its exit status.
 # The Wine prefix defaults to <build tree>/wineprefix: the nearest folder above the executable
 # that holds a CMakeCache.txt; the first run creates it, set up for an X server without a
-# window manager (Xvfb).
+# window manager (Xvfb). With --prepare it only makes the prefix ready and starts its services.
 set -eu
 
+prepare_only=0
+if [ "${1:-}" = "--prepare" ]; then
+  prepare_only=1
+  shift
+fi
 if [ $# -lt 1 ]; then
-  echo "usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]" >&2
+  echo "usage: wine-run.sh [--prepare] PROGRAM.exe [ARGUMENTS...]" >&2
   exit 2
 fi
 
@@ -70,4 +75,5 @@ mkdir -p "$WINEPREFIX"
   fi
 ) 9>"$WINEPREFIX.lock"
 
+[ "$prepare_only" -eq 0 ] || exit 0
 exec "$wine" "$@"

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Render zorbel.svg into zorbel.png (256 px, for the desktop), zorbel_window.png (64 px, the
 # Linux window icon: window lists draw at most that, and a bigger one costs the running program
-# its decoding) and zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
-# rest as BMP).
+# its decoding), zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
+# rest as BMP) and icons/zorbel-<size>.png, which the Linux install puts in the hicolor theme.
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
 set -eu
 
@@ -33,5 +33,9 @@ icotool -c -o "$tmp/zorbel.ico" \
 cp "$tmp/zorbel.ico" "$here/zorbel.ico"
 cp "$tmp/zorbel-256.png" "$here/zorbel.png"
 cp "$tmp/zorbel-64.png" "$here/zorbel_window.png"
+mkdir -p "$here/icons"
+for size in 256 128 64 48 32 16; do
+    cp "$tmp/zorbel-$size.png" "$here/icons/zorbel-$size.png"
+done
 # The temporary directory is removed by the trap.
-echo "wrote $here/zorbel.ico, $here/zorbel.png and $here/zorbel_window.png"
+echo "wrote $here/zorbel.ico, $here/zorbel.png, $here/zorbel_window.png and $here/icons/"

@@ -1,0 +1,49 @@
+# What the package tests share: a scratch folder, a virtual X server and waiting for a window.
+# Sourced by the tests; each ends with 0 when it passes, 77 when it has nothing to test, and
+# otherwise with 1 and one line that says what failed.
+
+fail() {
+  printf 'FAILED: %s\n' "$*" >&2
+  exit 1
+}
+
+# A package that is missing, or older than the executable it packs, was not made from this build:
+# `cpack` in the build tree (or ./zorbel package) makes it.
+require_fresh() {
+  if [ ! -f "$1" ] || [ "$2" -nt "$1" ]; then
+    printf 'SKIPPED: %s is missing or older than %s; run cpack in the build tree\n' "$1" "$2" >&2
+    exit 77
+  fi
+}
+
+SCRATCH=$(mktemp -d)
+# A test that starts more than its X server ends it in a function named before_cleanup.
+cleanup() {
+  ! command -v before_cleanup >/dev/null || before_cleanup
+  [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# A virtual X server of the test's own; exports its DISPLAY.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SCRATCH/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$SCRATCH/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$SCRATCH/display" ] || fail "Xvfb did not start"
+  DISPLAY=":$(head -n 1 "$SCRATCH/display")"
+  export DISPLAY
+}
+
+# Waits up to $2 seconds for a window named exactly $1 and prints its id.
+await_window() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+    sleep 0.1
+  done
+  return 1
+}
