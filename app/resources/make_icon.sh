@@ -1,17 +1,17 @@
 #!/bin/sh
-# Render zorbel.svg into zorbel.png (256 px, for the desktop), zorbel_window.png (64 px, the
-# Linux window icon: window lists draw at most that, and a bigger one costs the running program
-# its decoding), zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
+# Render zorbel.svg into zorbel.png (256 px, for the desktop), zorbel_window.rgba (64 px as raw
+# RGBA bytes, the Linux window icon: window lists draw at most that, and decoding a PNG would make
+# the running program look through its toolkit's image plugins), zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
 # rest as BMP) and icons/zorbel-<size>.png, which the Linux install puts in the hicolor theme.
-# Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
+# Needs rsvg-convert (librsvg2-bin), icotool (icoutils) and convert (imagemagick).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 svg="$here/zorbel.svg"
 
-for tool in rsvg-convert icotool; do
+for tool in rsvg-convert icotool convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "make_icon.sh: '$tool' not found (apt-get install librsvg2-bin icoutils)" >&2
+        echo "make_icon.sh: '$tool' not found (apt-get install librsvg2-bin icoutils imagemagick)" >&2
         exit 1
     fi
 done
@@ -32,10 +32,10 @@ icotool -c -o "$tmp/zorbel.ico" \
 
 cp "$tmp/zorbel.ico" "$here/zorbel.ico"
 cp "$tmp/zorbel-256.png" "$here/zorbel.png"
-cp "$tmp/zorbel-64.png" "$here/zorbel_window.png"
+convert "$tmp/zorbel-64.png" -depth 8 "rgba:$here/zorbel_window.rgba"
 mkdir -p "$here/icons"
 for size in 256 128 64 48 32 16; do
     cp "$tmp/zorbel-$size.png" "$here/icons/zorbel-$size.png"
 done
 # The temporary directory is removed by the trap.
-echo "wrote $here/zorbel.ico, $here/zorbel.png, $here/zorbel_window.png and $here/icons/"
+echo "wrote $here/zorbel.ico, $here/zorbel.png, $here/zorbel_window.rgba and $here/icons/"

@@ -3,11 +3,31 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <filesystem>
 
 #include "toolkit/qt/convert.h"
 
 namespace toolkit::qt {
+
+namespace {
+
+void SetWindowIcon() {
+  // The icon travels as raw pixels: decoding an image file would make Qt look through its
+  // image-format and icon-engine plugins at start-up.
+  constexpr int kSide = 64;
+  QResource resource(QStringLiteral(":/application/icon.rgba"));
+  if (!resource.isValid()) return;
+  const QByteArray pixels = resource.uncompressedData();
+  if (pixels.size() != kSide * kSide * 4) return;
+  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSide, kSide,
+                     QImage::Format_RGBA8888);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+}  // namespace
 
 void QtApplicationDriver::Initialize() {
   if (QCoreApplication::instance() != nullptr) return;
@@ -17,7 +37,7 @@ void QtApplicationDriver::Initialize() {
   QApplication::setApplicationName(QString::fromStdString(program_name_));
   // The core decides when the program ends: when its main form closes.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/application/icon.png")));
+  SetWindowIcon();
 }
 
 std::string QtApplicationDriver::ExecutableName() const {
