@@ -118,7 +118,8 @@ class Lexer {
   }
 
  private:
-  // Written into a message the byte would end it early, wherever it is read as a C string.
+  // A NUL byte means a damaged text, so it is refused wherever it stands; quoted in a message it
+  // would cut the message short wherever that is read as a C string.
   [[noreturn]] void ThrowNulByte() const {
     ThrowReadError(line_, "a NUL byte, which a description cannot hold");
   }
@@ -137,7 +138,9 @@ class Lexer {
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++pos_;
       } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        for (; pos_ < text_.size() && text_[pos_] != '\n'; ++pos_) {
+          if (text_[pos_] == '\0') ThrowNulByte();
+        }
       } else {
         break;
       }

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: a NUL byte, which a description cannot hold"},
         Malformed{"NUL byte in a string", "object f: Tf\n\n  Caption = 'GO\0!'\nend"sv,
                   "line 3: a NUL byte, which a description cannot hold"},
+        Malformed{"NUL byte in a comment", "object f: Tf // \0\nend"sv,
+                  "line 1: a NUL byte, which a description cannot hold"},
         Malformed{"control byte", "object f: Tf\n  Left = 1\x01\nend",
                   "line 2: unexpected byte 0x01"},
         Malformed{"byte order mark not at the start", "object f: Tf\n\xEF\xBB\xBF  Left = 1\nend",
