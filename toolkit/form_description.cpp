@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <utility>
 
 #include "toolkit/exceptions.h"
@@ -13,8 +12,18 @@ namespace toolkit {
 
 namespace {
 
-// Coordinates and extents are whatever the platforms' 32-bit ints can hold.
-constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
+// Positions are bounded as X11 bounds a window's position (16-bit signed), which Windows' own
+// window rectangles hold with room to spare. Sizes are bounded so that a form's backing image
+// stays allocatable (16384 x 16384 x 4 bytes is 1 GiB) and a frame added by AdjustWindowRectEx
+// to a position and size cannot overflow.
+constexpr std::int64_t kMaxCoordinate = 32767;
+constexpr std::int64_t kMaxExtent = 16384;
+
+// A form holds components, which hold nothing; the limit leaves room for more while keeping the
+// recursive parser, and the recursive destruction of the tree it builds, far from the stack's end.
+constexpr int kMaxNesting = 32;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class TokenKind { Identifier, Integer, String, Symbol, End };
 
@@ -47,7 +56,10 @@ std::string Quote(const Token& t) {
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : text_(text) {}
+  // A byte-order mark, which some editors put at the start of UTF-8 text, is not part of it.
+  explicit Lexer(std::string_view text) : text_(text) {
+    if (text_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
+  }
 
   Token Next() {
     SkipBlanks();
@@ -76,6 +88,7 @@ class Lexer {
         if (pos_ >= text_.size() || text_[pos_] == '\n') {
           ThrowReadError(t.line, "a string is not closed before the end of the line");
         }
+        if (text_[pos_] == '\0') ThrowNulByte();
         if (text_[pos_] == '\'') {
           if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
             t.text += '\'';
@@ -91,6 +104,13 @@ class Lexer {
       t.kind = TokenKind::Symbol;
       t.text = std::string(1, c);
       ++pos_;
+    } else if (c == '\0') {
+      ThrowNulByte();
+    } else if (!std::isprint(static_cast<unsigned char>(c))) {
+      // Shown by its code: the byte itself may be invisible, or half of a UTF-8 character.
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      ThrowReadError(line_, StrCat("unexpected byte 0x", kHex[byte >> 4], kHex[byte & 0xF]));
     } else {
       ThrowReadError(line_, StrCat("unexpected character '", c, "'"));
     }
@@ -98,6 +118,12 @@ class Lexer {
   }
 
  private:
+  // A NUL byte means a damaged text, so it is refused wherever it stands; quoted in a message it
+  // would cut the message short wherever that is read as a C string.
+  [[noreturn]] void ThrowNulByte() const {
+    ThrowReadError(line_, "a NUL byte, which a description cannot hold");
+  }
+
   static bool IsNameStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
   }
@@ -112,7 +138,9 @@ class Lexer {
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++pos_;
       } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        for (; pos_ < text_.size() && text_[pos_] != '\n'; ++pos_) {
+          if (text_[pos_] == '\0') ThrowNulByte();
+        }
       } else {
         break;
       }
@@ -131,7 +159,7 @@ class Parser {
   DescribedObject ParseRoot() {
     if (!IsWord("object"))
       ThrowReadError(current_.line, StrCat("expected 'object', found ", Quote(current_)));
-    DescribedObject root = ParseObject();
+    DescribedObject root = ParseObject(1);
     if (current_.kind != TokenKind::End) {
       ThrowReadError(current_.line,
                      StrCat("expected the end of the description after the root 'end', found ",
@@ -167,8 +195,11 @@ class Parser {
     Advance();
   }
 
-  // At the word 'object'.
-  DescribedObject ParseObject() {
+  // At the word 'object', which is `depth` levels deep (the root is 1).
+  DescribedObject ParseObject(int depth) {
+    if (depth > kMaxNesting) {
+      ThrowReadError(current_.line, StrCat("objects nest more than ", kMaxNesting, " deep"));
+    }
     DescribedObject obj;
     obj.line = current_.line;
     Advance();
@@ -185,7 +216,7 @@ class Parser {
         return obj;
       }
       if (IsWord("object")) {
-        obj.children.push_back(ParseObject());
+        obj.children.push_back(ParseObject(depth + 1));
         continue;
       }
       if (current_.kind != TokenKind::Identifier) {
@@ -304,7 +335,7 @@ int CoordinateValue(const DescribedProperty& p) {
 }
 
 int ExtentValue(const DescribedProperty& p) {
-  return static_cast<int>(IntegerValue(p, 0, kMaxCoordinate));
+  return static_cast<int>(IntegerValue(p, 0, kMaxExtent));
 }
 
 const std::string& StringValue(const DescribedProperty& p) {

@@ -43,7 +43,8 @@ struct DescribedObject {
   std::vector<DescribedObject> children;
 };
 
-// Parses a whole description. Errors are EReadError texts starting with "line N: ".
+// Parses a whole description, UTF-8 with or without a byte-order mark, objects nested at most 32
+// deep. Errors are EReadError texts starting with "line N: ".
 DescribedObject ParseFormDescription(std::string_view text);
 
 // Throws EReadError for what a description gets wrong on `line`, as "line N: what".
@@ -51,8 +52,8 @@ DescribedObject ParseFormDescription(std::string_view text);
 
 // Reading typed values; each throws EReadError naming the property and its line.
 std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max);
-// A coordinate (Left, Top) may be negative; an extent (Width, Height) may not. Either fits a
-// 32-bit int.
+// A coordinate (Left, Top) lies within -32767 to 32767; an extent (Width, Height) within 0 to
+// 16384: what both platforms can show.
 int CoordinateValue(const DescribedProperty& p);
 int ExtentValue(const DescribedProperty& p);
 const std::string& StringValue(const DescribedProperty& p);

@@ -6,12 +6,15 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "toolkit/exceptions.h"
 #include "toolkit/graphics.h"
 
 namespace toolkit {
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(FormDescription, ReadsNestedObjectsWithEveryKindOfValue) {
   const DescribedObject root = ParseFormDescription(R"(// a comment line
@@ -52,8 +55,8 @@ end
 
 struct Malformed {
   const char* what;
-  const char* text;
-  const char* error;  // the whole message, line included
+  std::string_view text;  // may hold NUL bytes
+  const char* error;      // the whole message, line included
   friend void PrintTo(const Malformed& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -94,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 4: the list of 'Items' opened on line 2 is not closed"},
         Malformed{"bad dotted name", "object f: Tf\n  Font. = 1\nend",
                   "line 2: 'Font.' is not a valid name"},
+        Malformed{"NUL byte", "object f: Tf\n  Left = 1\0\nend"sv,
+                  "line 2: a NUL byte, which a description cannot hold"},
+        Malformed{"NUL byte in a string", "object f: Tf\n\n  Caption = 'GO\0!'\nend"sv,
+                  "line 3: a NUL byte, which a description cannot hold"},
+        Malformed{"NUL byte in a comment", "object f: Tf // \0\nend"sv,
+                  "line 1: a NUL byte, which a description cannot hold"},
+        Malformed{"control byte", "object f: Tf\n  Left = 1\x01\nend",
+                  "line 2: unexpected byte 0x01"},
+        Malformed{"byte order mark not at the start", "object f: Tf\n\xEF\xBB\xBF  Left = 1\nend",
+                  "line 2: unexpected byte 0xEF"},
         Malformed{
             "text after the root", "object f: Tf\nend\nobject g: Tg\nend",
             "line 3: expected the end of the description after the root 'end', found 'object'"}),
@@ -105,30 +118,86 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The text of the EReadError that `read` throws.
+template <class Read>
+std::string ErrorOf(Read read) {
+  try {
+    read();
+  } catch (const EReadError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
 TEST(FormDescription, TypedValuesNameThePropertyAndLine) {
   const DescribedObject root = ParseFormDescription(
       "object f: Tf\n  Left = 'x'\n  Enabled = Maybe\n  Color = clPink\n  Width = -5\n"
       "  Top = -2147483648\nend");
-  auto message = [](auto read) {
-    try {
-      read();
-    } catch (const EReadError& error) {
-      return std::string(error.what());
-    }
-    return std::string("no error");
-  };
-  EXPECT_EQ(message([&] { IntegerValue(root.properties[0], 0, 10); }),
+  EXPECT_EQ(ErrorOf([&] { IntegerValue(root.properties[0], 0, 10); }),
             "line 2: 'Left' needs a number, found a string");
-  EXPECT_EQ(message([&] { BooleanValue(root.properties[1]); }),
+  EXPECT_EQ(ErrorOf([&] { BooleanValue(root.properties[1]); }),
             "line 3: 'Enabled' needs True or False, found 'Maybe'");
-  EXPECT_EQ(message([&] { ColorValue(root.properties[2]); }),
+  EXPECT_EQ(ErrorOf([&] { ColorValue(root.properties[2]); }),
             "line 4: 'Color' needs a colour, and 'clPink' is not a colour name");
-  EXPECT_EQ(message([&] { IntegerValue(root.properties[3], 0, 10); }),
+  EXPECT_EQ(ErrorOf([&] { IntegerValue(root.properties[3], 0, 10); }),
             "line 5: 'Width' is -5, outside 0 to 10");
-  EXPECT_EQ(message([&] { ExtentValue(root.properties[3]); }),
-            "line 5: 'Width' is -5, outside 0 to 2147483647");
-  EXPECT_EQ(message([&] { CoordinateValue(root.properties[4]); }),
-            "line 6: 'Top' is -2147483648, outside -2147483647 to 2147483647");
+  EXPECT_EQ(ErrorOf([&] { ExtentValue(root.properties[3]); }),
+            "line 5: 'Width' is -5, outside 0 to 16384");
+  EXPECT_EQ(ErrorOf([&] { CoordinateValue(root.properties[4]); }),
+            "line 6: 'Top' is -2147483648, outside -32767 to 32767");
+}
+
+// Positions as X11 can place a window, sizes whose backing image can be allocated.
+TEST(FormDescription, CoordinatesAndExtentsStayWithinWhatThePlatformsShow) {
+  const DescribedObject root = ParseFormDescription(
+      "object f: Tf\n  Left = -32767\n  Top = 32767\n  Left = -32768\n  Top = 32768\n"
+      "  Width = 0\n  Height = 16384\n  Width = 16385\n  Height = 2147483647\nend");
+  const auto& p = root.properties;
+  EXPECT_EQ(CoordinateValue(p[0]), -32767);
+  EXPECT_EQ(CoordinateValue(p[1]), 32767);
+  EXPECT_EQ(ExtentValue(p[4]), 0);
+  EXPECT_EQ(ExtentValue(p[5]), 16384);
+  const struct {
+    int (*read)(const DescribedProperty&);
+    const DescribedProperty& property;
+    const char* error;
+  } refused[] = {
+      {CoordinateValue, p[2], "line 4: 'Left' is -32768, outside -32767 to 32767"},
+      {CoordinateValue, p[3], "line 5: 'Top' is 32768, outside -32767 to 32767"},
+      {ExtentValue, p[6], "line 8: 'Width' is 16385, outside 0 to 16384"},
+      {ExtentValue, p[7], "line 9: 'Height' is 2147483647, outside 0 to 16384"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(ErrorOf([&] { c.read(c.property); }), c.error);
+  }
+}
+
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "object o: T\n";
+  for (int i = 0; i < depth; ++i) text += "end\n";
+  return text;
+}
+
+// About 100 KB of nesting used to overflow the stack of the recursive parser.
+TEST(FormDescription, NestingIsBoundedAndTheErrorNamesTheFirstLineTooDeep) {
+  const DescribedObject deepest = ParseFormDescription(Nested(32));
+  const DescribedObject* last = &deepest;
+  while (!last->children.empty()) last = &last->children.front();
+  EXPECT_EQ(last->line, 32);
+  for (int depth : {33, 9000}) {
+    EXPECT_EQ(ErrorOf([&] { ParseFormDescription(Nested(depth)); }),
+              "line 33: objects nest more than 32 deep")
+        << "depth " << depth;
+  }
+}
+
+TEST(FormDescription, AByteOrderMarkAtTheStartIsSkipped) {
+  const DescribedObject root =
+      ParseFormDescription("\xEF\xBB\xBFobject f: Tf\n  Caption = 'x'\nend");
+  EXPECT_EQ(root.name, "f");
+  EXPECT_EQ(root.line, 1);
+  EXPECT_EQ(root.properties.at(0).line, 2);
 }
 
 TEST(FormDescription, ColoursAreNamesOrNumbers) {
