@@ -131,10 +131,21 @@ void TApplication::AbortIfTerminated() const {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-  if (message_boxes_->ShowError(BoxOwner(), Title(), error.what(), true) ==
-      ErrorChoice::EndProgram) {
-    Terminate();
+  // One error box at a time. The platform goes on delivering events behind an open box, so a
+  // handler that fails on every tick would open a box inside the box; what fails while one is
+  // open is dropped. The user answers the first error, and a fault that persists raises again
+  // once they go on.
+  if (error_box_open_) return;
+  error_box_open_ = true;
+  ErrorChoice choice = ErrorChoice::GoOn;
+  try {
+    choice = message_boxes_->ShowError(BoxOwner(), Title(), error.what(), true);
+  } catch (...) {
+    error_box_open_ = false;
+    throw;
   }
+  error_box_open_ = false;
+  if (choice == ErrorChoice::EndProgram) Terminate();
 }
 
 void TApplication::ShowException(const std::exception& error) {

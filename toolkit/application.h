@@ -59,7 +59,8 @@ class TApplication : public TComponent {
   // Raises EAbort once the application is ending. A modal dialog returns at once then, so a
   // handler that opens dialogs until the user gives an answer would otherwise never end.
   void AbortIfTerminated() const;
-  // Shows an error raised inside a handler; the user may go on or end the program.
+  // Shows an error raised inside a handler; the user may go on or end the program. While the
+  // error box is open, further errors are dropped.
   void HandleException(const std::exception& error);
   // Shows an error that leaves nothing to go on with.
   void ShowException(const std::exception& error);
@@ -81,6 +82,7 @@ class TApplication : public TComponent {
   TForm* main_form_ = nullptr;
   bool initialized_ = false;
   bool terminated_ = false;
+  bool error_box_open_ = false;
   int exit_code_ = 0;
 };
 

@@ -155,6 +155,28 @@ TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   EXPECT_EQ(ticks, 2) << "a tick was delivered after the end";
 }
 
+TEST_F(HeadlessTest, ErrorsRaisedWhileTheErrorBoxIsOpenOpenNoOtherBox) {
+  int ticks = 0;
+  AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
+  // The timer goes on ticking behind the first box, and fails each time.
+  bool inside = false;
+  headless::TheScript().while_modal = [&] {
+    if (std::exchange(inside, true)) return;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(headless::Tick("timer"));
+    inside = false;
+  };
+  ASSERT_TRUE(headless::Tick("timer"));
+  EXPECT_EQ(ticks, 4) << "the timer stopped behind the box";
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "tick 1");
+
+  // Once the user went on, the next failure gets a box of its own.
+  headless::TheScript().while_modal = {};
+  ASSERT_TRUE(headless::Tick("timer"));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].text, "tick 5");
+}
+
 void EndNow() {
   Application->Terminate();
 }
