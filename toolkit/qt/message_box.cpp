@@ -47,6 +47,8 @@ ErrorChoice QtMessageBoxDriver::ShowError(FormDriver* owner, std::string_view ca
     end = box.addButton(QStringLiteral("&End Program"), QMessageBox::DestructiveRole);
   }
   box.setDefaultButton(QMessageBox::Ok);
+  // Escape and the close box go on: ending the program takes its own button.
+  box.setEscapeButton(QMessageBox::Ok);
   box.exec();
   return end != nullptr && box.clickedButton() == end ? ErrorChoice::EndProgram
                                                        : ErrorChoice::GoOn;
