@@ -11,9 +11,11 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "scenario_support.h"
 #include "x_driver.h"
 
 namespace e2e {
@@ -84,6 +86,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   }(),
                                   "zorbel_project: cannot open display: DISPLAY is not set"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The server going away is the end of the session: the program ends by itself, reporting the
+// broken connection, with a non-zero status.
+struct ServerGoneCase {
+  Build build;
+  bool animating = false;
+};
+void PrintTo(const ServerGoneCase& c, std::ostream* out) {
+  *out << c.build.name << (c.animating ? " animating" : " idle");
+}
+
+std::vector<ServerGoneCase> ServerGoneCases() {
+  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
+  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
+      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
+    builds.push_back({"Wine", [] {
+                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
+                      }});
+  }
+  std::vector<ServerGoneCase> cases;
+  for (const Build& build : builds) {
+    for (bool animating : {false, true}) cases.push_back({build, animating});
+  }
+  return cases;
+}
+
+class ServerGone : public E2eTest, public testing::WithParamInterface<ServerGoneCase> {};
+
+TEST_P(ServerGone, EndsTheProgramWithANonZeroStatus) {
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam().build));
+  if (GetParam().animating) {
+    ClickOn(kGoButton);
+    ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
+        << "the animation did not start";
+  }
+  EndServer();
+  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+  ASSERT_TRUE(status) << "still running after the X server went";
+  EXPECT_FALSE(status->exited && status->code == 0) << ToString(*status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ServerGone, testing::ValuesIn(ServerGoneCases()),
+                         [](const auto& info) {
+                           return info.param.build.name +
+                                  (info.param.animating ? "_WhileAnimating" : "_WhileIdle");
+                         });
 
 }  // namespace
 }  // namespace e2e
