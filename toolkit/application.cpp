@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include <cstdio>
+
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
@@ -20,13 +22,44 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  if (initialized_) return;
-  driver_->Initialize();
-  initialized_ = true;
+  if (initialized_ || terminated_) return;
+  StartUpStep([this] {
+    driver_->Initialize();
+    initialized_ = true;
+  });
+}
+
+bool TApplication::StartUpStep(const std::function<void()>& step) noexcept {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    FailStartUp(error);
+  } catch (...) {
+    FailStartUp(Exception("Unknown error"));
+  }
+  return false;
+}
+
+void TApplication::FailStartUp(const std::exception& error) noexcept {
+  ShowFatal(error);
+  exit_code_ = 1;
+  Terminate();
+}
+
+void TApplication::ShowFatal(const std::exception& error) noexcept {
+  try {
+    ShowException(error);
+  } catch (...) {
+    // No box could be shown: standard error is the one place left to say it.
+    std::fprintf(stderr, "%s\n", error.what());
+  }
 }
 
 TForm* TApplication::CreateFormOf(const TFormClass& form_class,
                                   const std::function<std::unique_ptr<TForm>()>& make) {
+  // Once the program is ending, say after a failed start, there is nothing to create a form for.
+  if (terminated_) return nullptr;
   try {
     if (!initialized_) {
       throw EInvalidOperation(
@@ -43,19 +76,27 @@ TForm* TApplication::CreateFormOf(const TFormClass& form_class,
     if (main_form_ == nullptr) main_form_ = &owned;
     return &owned;
   } catch (const std::exception& error) {
-    ShowException(error);
-    if (main_form_ == nullptr) {
-      exit_code_ = 1;
-      Terminate();
-    }
-    return nullptr;
+    FailFormCreation(error);
+  } catch (...) {
+    FailFormCreation(Exception("Unknown error"));
+  }
+  return nullptr;
+}
+
+void TApplication::FailFormCreation(const std::exception& error) noexcept {
+  // Without its main form the program has nothing to run; another form is only missing.
+  if (main_form_ == nullptr) {
+    FailStartUp(error);
+  } else {
+    ShowFatal(error);
   }
 }
 
 void TApplication::Run() {
   if (terminated_ || main_form_ == nullptr) return;
-  main_form_->Show();
-  driver_->Run();
+  if (!StartUpStep([this] { main_form_->Show(); })) return;
+  // Handlers' errors stop in DispatchEvent; what reaches here is the loop's own failure.
+  StartUpStep([this] { driver_->Run(); });
 }
 
 void TApplication::Terminate() {
@@ -90,10 +131,21 @@ void TApplication::AbortIfTerminated() const {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-  if (message_boxes_->ShowError(BoxOwner(), Title(), error.what(), true) ==
-      ErrorChoice::EndProgram) {
-    Terminate();
+  // One error box at a time. The platform goes on delivering events behind an open box, so a
+  // handler that fails on every tick would open a box inside the box; what fails while one is
+  // open is dropped. The user answers the first error, and a fault that persists raises again
+  // once they go on.
+  if (error_box_open_) return;
+  error_box_open_ = true;
+  ErrorChoice choice = ErrorChoice::GoOn;
+  try {
+    choice = message_boxes_->ShowError(BoxOwner(), Title(), error.what(), true);
+  } catch (...) {
+    error_box_open_ = false;
+    throw;
   }
+  error_box_open_ = false;
+  if (choice == ErrorChoice::EndProgram) Terminate();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -24,12 +24,15 @@ class TApplication : public TComponent {
 
   std::string_view ClassName() const override { return "TApplication"; }
 
-  // Connects to the windowing system.
+  // Connects to the windowing system. Initialize, CreateForm and Run raise nothing: a failure
+  // to start is shown (on standard error when no box can be, as with no display) and terminates
+  // the application with exit code 1.
   void Initialize();
 
   // Creates a form of class Form from its stored description and stores it in `reference`. The
   // first form created becomes the main form. On failure the error is shown, `reference` stays
-  // empty, and without a main form the application is terminated with exit code 1.
+  // empty, and without a main form the application is terminated with exit code 1. Does nothing
+  // once the application is ending.
   template <class Form>
   void CreateForm(Form*& reference) {
     reference = nullptr;
@@ -56,7 +59,8 @@ class TApplication : public TComponent {
   // Raises EAbort once the application is ending. A modal dialog returns at once then, so a
   // handler that opens dialogs until the user gives an answer would otherwise never end.
   void AbortIfTerminated() const;
-  // Shows an error raised inside a handler; the user may go on or end the program.
+  // Shows an error raised inside a handler; the user may go on or end the program. While the
+  // error box is open, further errors are dropped.
   void HandleException(const std::exception& error);
   // Shows an error that leaves nothing to go on with.
   void ShowException(const std::exception& error);
@@ -66,12 +70,19 @@ class TApplication : public TComponent {
   FormDriver* BoxOwner() const;
   TForm* CreateFormOf(const TFormClass& form_class,
                       const std::function<std::unique_ptr<TForm>()>& make);
+  // Runs one step of starting the program; false when it failed, and the program ends.
+  bool StartUpStep(const std::function<void()>& step) noexcept;
+  void FailStartUp(const std::exception& error) noexcept;
+  void FailFormCreation(const std::exception& error) noexcept;
+  // Shows an error in the error box, or on standard error if the box fails too.
+  void ShowFatal(const std::exception& error) noexcept;
 
   std::unique_ptr<ApplicationDriver> driver_;
   std::unique_ptr<MessageBoxDriver> message_boxes_;
   TForm* main_form_ = nullptr;
   bool initialized_ = false;
   bool terminated_ = false;
+  bool error_box_open_ = false;
   int exit_code_ = 0;
 };
 

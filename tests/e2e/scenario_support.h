@@ -97,6 +97,11 @@ class E2eTest : public testing::Test {
   Image WaitForStillPicture(Millis span = 100ms);
   // Waits for the animation to end with the greeting, and returns the picture.
   Image WaitForGreeting();
+  // The X server goes away under the program, as when a session ends.
+  void EndServer() {
+    x_.reset();
+    screen_.reset();
+  }
   // "Hello from Zorbel" in red at (200, 100), and nothing else on `background`.
   static void ExpectGreeting(const Image& client, Rgb background = kWhite);
 

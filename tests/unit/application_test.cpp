@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/unit/headless_fixture.h"
 #include "toolkit/color_dialog.h"
@@ -36,6 +37,65 @@ TEST_F(HeadlessTest, ClosingTheMainFormEndsTheApplicationAndAnotherFormDoesNot) 
   EXPECT_FALSE(headless::Shown("main_form"));
   EXPECT_TRUE(Application->Terminated());
 }
+
+// A main form that cannot be made: its constructor raises what is not a std::exception.
+class Tunmade_form : public TForm {
+ public:
+  Tunmade_form() { throw 42; }
+  static const TFormClass& ClassInfo() {
+    static const TFormClass info{"Tunmade_form", {}, {}};
+    return info;
+  }
+};
+
+struct StartUpCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::function<void()> create_form;
+  const char* shown;  // the one box's text
+  friend void PrintTo(const StartUpCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartUpTest : public ::testing::TestWithParam<StartUpCase> {};
+
+// The program's start-up sequence, as its main() runs it: whatever fails is shown once, no
+// error leaves the sequence, and the program ends with exit code 1.
+TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
+  headless::Reset();
+  GetParam().arrange();
+  Platform platform;
+  Application->Initialize();
+  GetParam().create_form();
+  Application->Run();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(Application->ExitCode(), 1);
+  const auto& boxes = headless::TheScript().boxes;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, GetParam().shown);
+  EXPECT_TRUE(boxes[0].error);
+  EXPECT_FALSE(boxes[0].can_end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, StartUpTest,
+                         ::testing::Values(StartUpCase{"PlatformFails",
+                                                       [] {
+                                                         headless::TheScript().initialize_error =
+                                                             "cannot open display ':99'";
+                                                       },
+                                                       [] {
+                                                         Tmain_form* form = nullptr;
+                                                         Application->CreateForm(form);
+                                                         EXPECT_EQ(form, nullptr);
+                                                       },
+                                                       "cannot open display ':99'"},
+                                           StartUpCase{"MainFormRaisesANonStandardError", [] {},
+                                                       [] {
+                                                         Tunmade_form* form = nullptr;
+                                                         Application->CreateForm(form);
+                                                         EXPECT_EQ(form, nullptr);
+                                                       },
+                                                       "Unknown error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RaiseCase {
   const char* name;
@@ -93,6 +153,28 @@ TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   EXPECT_EQ(Boxes()[1].text, "tick 2");
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(ticks, 2) << "a tick was delivered after the end";
+}
+
+TEST_F(HeadlessTest, ErrorsRaisedWhileTheErrorBoxIsOpenOpenNoOtherBox) {
+  int ticks = 0;
+  AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
+  // The timer goes on ticking behind the first box, and fails each time.
+  bool inside = false;
+  headless::TheScript().while_modal = [&] {
+    if (std::exchange(inside, true)) return;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(headless::Tick("timer"));
+    inside = false;
+  };
+  ASSERT_TRUE(headless::Tick("timer"));
+  EXPECT_EQ(ticks, 4) << "the timer stopped behind the box";
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "tick 1");
+
+  // Once the user went on, the next failure gets a box of its own.
+  headless::TheScript().while_modal = {};
+  ASSERT_TRUE(headless::Tick("timer"));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].text, "tick 5");
 }
 
 void EndNow() {

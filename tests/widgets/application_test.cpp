@@ -48,12 +48,8 @@ class Tfaulty_form : public TForm {
   }
 };
 
-// The error box's button that ends the program: the Windows box offers OK and Cancel.
-#ifdef _WIN32
-constexpr char kEndProgram[] = "Cancel";
-#else
+// The error box's button that ends the program.
 constexpr char kEndProgram[] = "End Program";
-#endif
 
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
@@ -118,6 +114,7 @@ class HandlerErrorTest : public ::testing::Test {
     EXPECT_EQ(box.caption, Application->Title());
     // The error's message comes first; a box may add how to answer it.
     EXPECT_TRUE(box.text.starts_with("the first tick went wrong")) << box.text;
+    EXPECT_EQ(box.buttons.size(), 2u);
     EXPECT_TRUE(Has(box.buttons, "OK"));
     EXPECT_TRUE(Has(box.buttons, kEndProgram));
     EXPECT_EQ(box.pressed, answer);
@@ -133,12 +130,24 @@ class HandlerErrorTest : public ::testing::Test {
   std::optional<automation::ModalBoxes> boxes_;
 };
 
-TEST_F(HandlerErrorTest, GoesOnWhenTheUserPressesOK) {
-  Tfaulty_form& form = RunToTheErrorBox("OK");
+class GoingOnTest : public HandlerErrorTest, public ::testing::WithParamInterface<const char*> {};
+
+// Only the explicit button ends the program; OK, Escape and the close box go on.
+TEST_P(GoingOnTest, KeepsTheProgramRunning) {
+  Tfaulty_form& form = RunToTheErrorBox(GetParam());
   const int ticks = form.ticks;
   EXPECT_TRUE(RunUntil([&] { return form.ticks > ticks; }));
   EXPECT_FALSE(Application->Terminated());
 }
+
+INSTANTIATE_TEST_SUITE_P(Application, GoingOnTest,
+                         ::testing::Values("OK", automation::kEscapeKey, automation::kCloseBox),
+                         [](const auto& info) {
+                           const std::string answer = info.param;
+                           return answer == "OK"                     ? std::string("OK")
+                                  : answer == automation::kEscapeKey ? std::string("Escape")
+                                                                     : std::string("CloseBox");
+                         });
 
 TEST_F(HandlerErrorTest, EndsWhenTheUserEndsTheProgram) {
   Tfaulty_form& form = RunToTheErrorBox(kEndProgram);

@@ -1,8 +1,13 @@
 #include "toolkit/headless/application.h"
 
+#include "toolkit/exceptions.h"
 #include "toolkit/headless/session.h"
 
 namespace toolkit::headless {
+
+void HeadlessApplicationDriver::Initialize() {
+  if (const auto& error = TheSession().script.initialize_error) throw Exception(*error);
+}
 
 std::optional<std::string> HeadlessApplicationDriver::FindFormResource(
     std::string_view class_name) const {

@@ -8,7 +8,7 @@ namespace toolkit::headless {
 
 class HeadlessApplicationDriver final : public ApplicationDriver {
  public:
-  void Initialize() override {}
+  void Initialize() override;
   std::string ExecutableName() const override { return "headless"; }
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
   void Run() override {}

@@ -25,8 +25,9 @@ struct ShownBox {
 // What the modal windows answer, and what they were asked.
 struct Script {
   std::map<std::string, std::string, std::less<>> form_resources;  // class name to description
-  std::deque<std::optional<ColorDialogAnswer>> chooser_answers;    // none left, or empty: cancel
-  std::deque<ErrorChoice> error_choices;                           // none left: go on
+  std::optional<std::string> initialize_error;  // the platform fails to start with this error
+  std::deque<std::optional<ColorDialogAnswer>> chooser_answers;  // none left, or empty: cancel
+  std::deque<ErrorChoice> error_choices;                         // none left: go on
   // Runs inside each box and chooser while it is open, as events that arrive behind it.
   std::function<void()> while_modal;
 

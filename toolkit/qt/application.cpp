@@ -1,14 +1,20 @@
 #include "toolkit/qt/application.h"
 
+#include <xcb/xcb.h>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
+#include "toolkit/exceptions.h"
 #include "toolkit/qt/convert.h"
+#include "toolkit/str_cat.h"
 
 namespace toolkit::qt {
 
@@ -27,10 +33,37 @@ void SetWindowIcon() {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
+std::string_view Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Whether Qt would try the X11 platform plugin and nothing else: no other platform asked for,
+// and no Wayland session it would try first or fall back to.
+bool OnlyX11WillDo() {
+  const std::string_view platform = Env("QT_QPA_PLATFORM");
+  if (!platform.empty() && platform != "xcb" && !platform.starts_with("xcb:")) return false;
+  return !platform.empty() ||
+         (Env("WAYLAND_DISPLAY").empty() && Env("XDG_SESSION_TYPE") != "wayland");
+}
+
+// Qt's X11 plugin ends the process with an abort when it cannot connect, so the display is
+// tried first: failing to open it is an error like any other start-up error.
+void RequireX11Display() {
+  if (!OnlyX11WillDo()) return;
+  const std::string_view display = Env("DISPLAY");
+  if (display.empty()) throw Exception("cannot open display: DISPLAY is not set");
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool failed = xcb_connection_has_error(connection) != 0;
+  xcb_disconnect(connection);
+  if (failed) throw Exception(StrCat("cannot open display '", display, "'"));
+}
+
 }  // namespace
 
 void QtApplicationDriver::Initialize() {
   if (QCoreApplication::instance() != nullptr) return;
+  RequireX11Display();
   program_name_ = ExecutableName();
   argv_[0] = program_name_.data();
   app_ = std::make_unique<QApplication>(argc_, argv_);

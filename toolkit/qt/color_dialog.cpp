@@ -32,7 +32,7 @@ std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& reque
 }
 
 std::optional<ColorDialogAnswer> QtColorDialogDriver::Execute(const ColorDialogRequest& request) {
-  return RunColorChooser(request, &owner_.Widget());
+  return RunColorChooser(request, owner_.data());
 }
 
 }  // namespace toolkit::qt

@@ -2,6 +2,8 @@
 // converting the request and the answer between the core's values and QColor.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <optional>
 
 #include "toolkit/drivers.h"
@@ -17,12 +19,14 @@ std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& reque
 
 class QtColorDialogDriver final : public ColorDialogDriver {
  public:
-  explicit QtColorDialogDriver(QtFormDriver& owner) : owner_(owner) {}
+  explicit QtColorDialogDriver(QtFormDriver& owner) : owner_(&owner.Widget()) {}
 
   std::optional<ColorDialogAnswer> Execute(const ColorDialogRequest& request) override;
 
  private:
-  QtFormDriver& owner_;
+  // The form's window, not its driver, so that the driver may outlive the form; the chooser is
+  // free-standing then.
+  QPointer<QWidget> owner_;
 };
 
 }  // namespace toolkit::qt

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "toolkit/qt/convert.h"
@@ -24,32 +26,43 @@ bool CanShow(std::string_view caption, std::string_view text) {
   return false;
 }
 
+// Runs a box made on the heap modally and deletes it. Guarded, as the chooser is: if the owner
+// goes while the box is open, it takes the box with it. The role of the button pressed; none
+// when the box went with its owner.
+std::optional<QMessageBox::ButtonRole> Run(QMessageBox* made) {
+  QPointer<QMessageBox> box = made;
+  box->exec();
+  if (box.isNull()) return std::nullopt;
+  const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+  delete box.data();
+  return role;
+}
+
 }  // namespace
 
 void QtMessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption,
                                      std::string_view text) {
   if (!CanShow(caption, text)) return;
-  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                  ParentOf(owner));
-  box.setObjectName(QStringLiteral("toolkit_message_box"));
-  box.exec();
+  auto* box = new QMessageBox(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
+                              QMessageBox::Ok, ParentOf(owner));
+  box->setObjectName(QStringLiteral("toolkit_message_box"));
+  Run(box);
 }
 
 ErrorChoice QtMessageBoxDriver::ShowError(FormDriver* owner, std::string_view caption,
                                           std::string_view text, bool can_end) {
   if (!CanShow(caption, text)) return ErrorChoice::EndProgram;
-  QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                  ParentOf(owner));
-  box.setObjectName(QStringLiteral("toolkit_error_box"));
-  QPushButton* end = nullptr;
+  auto* box = new QMessageBox(QMessageBox::Critical, ToQString(caption), ToQString(text),
+                              QMessageBox::Ok, ParentOf(owner));
+  box->setObjectName(QStringLiteral("toolkit_error_box"));
   if (can_end) {
-    box.setInformativeText(QStringLiteral("Press OK to go on, or End Program to close it."));
-    end = box.addButton(QStringLiteral("&End Program"), QMessageBox::DestructiveRole);
+    box->setInformativeText(QStringLiteral("Press OK to go on, or End Program to close it."));
+    box->addButton(QStringLiteral("&End Program"), QMessageBox::DestructiveRole);
   }
-  box.setDefaultButton(QMessageBox::Ok);
-  box.exec();
-  return end != nullptr && box.clickedButton() == end ? ErrorChoice::EndProgram
-                                                       : ErrorChoice::GoOn;
+  box->setDefaultButton(QMessageBox::Ok);
+  // Escape and the close box go on: ending the program takes its own button.
+  box->setEscapeButton(QMessageBox::Ok);
+  return Run(box) == QMessageBox::DestructiveRole ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
 }
 
 }  // namespace toolkit::qt

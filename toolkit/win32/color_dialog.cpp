@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/win32/convert.h"
+#include "toolkit/win32/form.h"
 
 namespace toolkit::win32 {
 
@@ -17,7 +18,7 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
 
   CHOOSECOLORW settings{};
   settings.lStructSize = sizeof settings;
-  settings.hwndOwner = owner_.Handle();
+  settings.hwndOwner = FormDriverOf(owner_) != nullptr ? owner_ : nullptr;
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;

@@ -1,4 +1,5 @@
-// The Win32 colour chooser driver: the system's ChooseColorW over the owner form.
+// The Win32 colour chooser driver: the system's ChooseColorW over the owner form. It keeps the
+// form's window, not its driver, so that it may outlive the form; it is free-standing then.
 #pragma once
 
 #include "toolkit/drivers.h"
@@ -8,12 +9,12 @@ namespace toolkit::win32 {
 
 class Win32ColorDialogDriver final : public ColorDialogDriver {
  public:
-  explicit Win32ColorDialogDriver(Win32FormDriver& owner) : owner_(owner) {}
+  explicit Win32ColorDialogDriver(const Win32FormDriver& owner) : owner_(owner.Handle()) {}
 
   std::optional<ColorDialogAnswer> Execute(const ColorDialogRequest& request) override;
 
  private:
-  Win32FormDriver& owner_;
+  HWND owner_;
 };
 
 }  // namespace toolkit::win32

@@ -59,9 +59,9 @@ bool IsFormWindow(HWND window) {
          GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(form_class_atom);
 }
 
-const Win32FormDriver* FormDriverOf(HWND window) {
+Win32FormDriver* FormDriverOf(HWND window) {
   if (!IsFormWindow(window)) return nullptr;
-  return reinterpret_cast<const Win32FormDriver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return reinterpret_cast<Win32FormDriver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {

@@ -19,8 +19,8 @@ class Win32TimerDriver;
 void RegisterFormClass();
 // Whether `window` is a form's top-level window, whose keys the dialog manager handles.
 bool IsFormWindow(HWND window);
-// The driver of a form's window; null for any other window.
-const Win32FormDriver* FormDriverOf(HWND window);
+// The driver of a form's window; null for any other window, or one destroyed.
+Win32FormDriver* FormDriverOf(HWND window);
 
 class Win32FormDriver final : public FormDriver {
  public:

@@ -17,11 +17,11 @@ void RefuseNextTimer() {
 }
 
 Win32TimerDriver::Win32TimerDriver(EventSink& timer, Win32FormDriver& owner)
-    : timer_(timer), owner_(owner), id_(owner.AddTimer(*this)) {}
+    : timer_(timer), window_(owner.Handle()), id_(owner.AddTimer(*this)) {}
 
 Win32TimerDriver::~Win32TimerDriver() {
   Stop();
-  owner_.RemoveTimer(id_);
+  if (Win32FormDriver* form = FormDriverOf(window_)) form->RemoveTimer(id_);
 }
 
 bool Win32TimerDriver::Start(int interval_ms) {
@@ -30,11 +30,13 @@ bool Win32TimerDriver::Start(int interval_ms) {
     return false;
   }
   // Setting a running timer again restarts it with the new interval.
-  return SetTimer(owner_.Handle(), id_, static_cast<UINT>(interval_ms), nullptr) != 0;
+  // Once the form's window is gone there is no timer to have.
+  if (FormDriverOf(window_) == nullptr) return false;
+  return SetTimer(window_, id_, static_cast<UINT>(interval_ms), nullptr) != 0;
 }
 
 void Win32TimerDriver::Stop() {
-  KillTimer(owner_.Handle(), id_);
+  if (FormDriverOf(window_) != nullptr) KillTimer(window_, id_);
 }
 
 }  // namespace toolkit::win32

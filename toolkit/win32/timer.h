@@ -1,5 +1,6 @@
 // The Win32 timer driver: a SetTimer timer of the owner form's window with an id of its own; the
-// form hands the timer's WM_TIMER back to this driver by that id.
+// form hands the timer's WM_TIMER back to this driver by that id. It keeps the window, not the
+// form's driver, so that it may outlive the form: its timer then went with the window.
 #pragma once
 
 #include "toolkit/drivers.h"
@@ -24,7 +25,7 @@ class Win32TimerDriver final : public TimerDriver {
 
  private:
   EventSink& timer_;
-  Win32FormDriver& owner_;
+  HWND window_;
   UINT_PTR id_;
 };
 

@@ -31,11 +31,13 @@ ChooserAnswer AnswerBook::TakeChooser(SeenChooser record) {
   return answer;
 }
 
-std::optional<std::size_t> AnswerBook::TakeBox(SeenBox record, std::function<bool()>& when) {
-  std::optional<std::size_t> press;
+std::optional<BoxPress> AnswerBook::TakeBox(SeenBox record, std::function<bool()>& when) {
+  std::optional<BoxPress> press;
   if (auto* next = answers_.empty() ? nullptr : std::get_if<BoxAnswer>(&answers_.front())) {
+    if (next->label == kEscapeKey) press = BoxPress{BoxPress::Way::EscapeKey};
+    if (next->label == kCloseBox) press = BoxPress{BoxPress::Way::CloseBox};
     for (std::size_t i = 0; i < record.buttons.size() && !press; ++i) {
-      if (record.buttons[i] == next->label) press = i;
+      if (record.buttons[i] == next->label) press = BoxPress{BoxPress::Way::Button, i};
     }
     if (press) {
       record.pressed = next->label;

@@ -14,6 +14,18 @@
 
 namespace automation {
 
+// Answers to a box that press none of its buttons.
+inline constexpr char kEscapeKey[] = "<Escape>";
+inline constexpr char kCloseBox[] = "<close box>";
+
+// How a box is answered: one of its buttons, by its index among them, the Escape key, or the
+// close box of its window.
+struct BoxPress {
+  enum class Way { Button, EscapeKey, CloseBox };
+  Way way = Way::Button;
+  std::size_t button = 0;
+};
+
 class AnswerBook {
  public:
   void AddBox(std::string label, std::function<bool()> when);
@@ -22,9 +34,10 @@ class AnswerBook {
   // Records a chooser that has just opened and gives the answer it takes: the next one if that
   // is for a chooser, else a cancel, or black confirmed once a program keeps asking.
   ChooserAnswer TakeChooser(SeenChooser record);
-  // Records a box that has just opened, its buttons listed, and gives the index of the button
-  // to press, if the next answer names one of them; `when` then says how long to hold it.
-  std::optional<std::size_t> TakeBox(SeenBox record, std::function<bool()>& when);
+  // Records a box that has just opened, its buttons listed, and gives how to answer it, if the
+  // next answer names one of its buttons, Escape or the close box; `when` then says how long to
+  // hold it.
+  std::optional<BoxPress> TakeBox(SeenBox record, std::function<bool()>& when);
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
   const std::vector<SeenChooser>& SeenChoosers() const { return choosers_; }

@@ -32,8 +32,9 @@ class ModalBoxes {
   ModalBoxes(const ModalBoxes&) = delete;
   ModalBoxes& operator=(const ModalBoxes&) = delete;
 
-  // The next box that appears is answered by pressing the button labelled `label`, once `when`
-  // holds (at once if not given); `when` is asked repeatedly while the box stays open.
+  // The next box that appears is answered by pressing the button labelled `label` (or the
+  // Escape key, kEscapeKey, or its close box, kCloseBox), once `when` holds (at once if not
+  // given); `when` is asked repeatedly while the box stays open.
   void AnswerNext(std::string label, std::function<bool()> when = {});
   // The next colour chooser that appears is answered so.
   void AnswerNextChooser(ChooserAnswer answer);

@@ -139,11 +139,17 @@ struct ModalBoxes::Watcher {
       record.buttons.push_back(ShownLabel(button->text()));
       buttons.emplace_back(button);
     }
-    const std::optional<std::size_t> pick = book.TakeBox(std::move(record), when);
-    QPointer<QAbstractButton> press = pick ? buttons[*pick] : nullptr;
+    const std::optional<BoxPress> pick = book.TakeBox(std::move(record), when);
+    QPointer<QAbstractButton> press =
+        pick && pick->way == BoxPress::Way::Button ? buttons[pick->button] : nullptr;
     QPointer<QWidget> window = &box;
-    act = [window, press] {
-      if (press) {
+    act = [window, press, pick] {
+      if (pick && pick->way == BoxPress::Way::EscapeKey) {
+        if (window) QTest::keyClick(window, Qt::Key_Escape);
+      } else if (pick && pick->way == BoxPress::Way::CloseBox) {
+        // What a window manager's close box asks: a close event, which the box may refuse.
+        if (window) window->close();
+      } else if (press) {
         press->click();
       } else if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
         dialog->reject();

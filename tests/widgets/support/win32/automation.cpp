@@ -218,11 +218,19 @@ struct ModalBoxes::Watcher {
         buttons.push_back(child);
       }
     }
-    const std::optional<std::size_t> pick = book.TakeBox(std::move(record), when);
-    HWND press = pick ? buttons[*pick] : nullptr;
-    act = [box, press] {
+    const std::optional<BoxPress> pick = book.TakeBox(std::move(record), when);
+    HWND press = pick && pick->way == BoxPress::Way::Button ? buttons[pick->button] : nullptr;
+    act = [box, press, pick] {
       if (!IsWindow(box)) return;
-      if (press != nullptr) {
+      if (pick && pick->way == BoxPress::Way::EscapeKey) {
+        // The key, to the control that has the focus, through the box's own loop.
+        HWND focus = GetFocus();
+        HWND target = focus != nullptr && IsChild(box, focus) ? focus : box;
+        PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        PostMessageW(target, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+      } else if (pick && pick->way == BoxPress::Way::CloseBox) {
+        PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else if (press != nullptr) {
         Click(press);
       } else {
         // What Escape does.

@@ -1,0 +1,137 @@
+// What the built program does when its surroundings fail it: it says what went wrong in one
+// line and ends with a non-zero status, instead of aborting.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "scenario_support.h"
+#include "x_driver.h"
+
+namespace e2e {
+namespace {
+
+// What the program wrote on standard error, and how it ended.
+struct Outcome {
+  std::optional<ExitStatus> status;
+  std::string error_output;
+};
+
+// Runs the Linux build with `set` on top of the test's environment and `unset` taken away.
+Outcome RunNative(std::vector<std::pair<std::string, std::string>> set,
+                  std::vector<std::string> unset) {
+  char pattern[] = "/tmp/zorbel-stderr-XXXXXX";
+  const int fd = mkstemp(pattern);
+  if (fd < 0) return {};
+  close(fd);
+  Outcome outcome;
+  {
+    Process program({.argv = {"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", ZORBEL_E2E_PROGRAM, pattern},
+                     .set_env = std::move(set),
+                     .unset_env = std::move(unset)});
+    outcome.status = program.WaitForExit(60000ms);
+  }
+  std::ifstream file(pattern);
+  std::stringstream text;
+  text << file.rdbuf();
+  outcome.error_output = text.str();
+  std::filesystem::remove(pattern);
+  return outcome;
+}
+
+struct NoDisplayCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> set;
+  std::vector<std::string> unset;
+  const char* line;  // all that standard error shows
+};
+void PrintTo(const NoDisplayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, SaysWhichDisplayInOneLineAndEndsWithStatusOne) {
+  const Outcome outcome = RunNative(GetParam().set, GetParam().unset);
+  ASSERT_TRUE(outcome.status) << "still running with no display";
+  EXPECT_TRUE(outcome.status->exited && outcome.status->code == 1) << ToString(*outcome.status);
+  EXPECT_EQ(outcome.error_output, std::string(GetParam().line) + "\n");
+}
+
+// No server listens on display 9999: the virtual screens take the lowest free numbers.
+const std::vector<std::string> kOtherPlatforms = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
+                                                  "XDG_SESSION_TYPE"};
+INSTANTIATE_TEST_SUITE_P(
+    Native, NoDisplay,
+    testing::Values(NoDisplayCase{"NoServerThere",
+                                  {{"DISPLAY", ":9999"}},
+                                  kOtherPlatforms,
+                                  "zorbel_project: cannot open display ':9999'"},
+                    NoDisplayCase{"NoneSet",
+                                  {},
+                                  [] {
+                                    std::vector<std::string> unset = kOtherPlatforms;
+                                    unset.push_back("DISPLAY");
+                                    return unset;
+                                  }(),
+                                  "zorbel_project: cannot open display: DISPLAY is not set"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The server going away is the end of the session: the program ends by itself, reporting the
+// broken connection, with a non-zero status.
+struct ServerGoneCase {
+  Build build;
+  bool animating = false;
+};
+void PrintTo(const ServerGoneCase& c, std::ostream* out) {
+  *out << c.build.name << (c.animating ? " animating" : " idle");
+}
+
+std::vector<ServerGoneCase> ServerGoneCases() {
+  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
+  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
+      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
+    builds.push_back({"Wine", [] {
+                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
+                      }});
+  }
+  std::vector<ServerGoneCase> cases;
+  for (const Build& build : builds) {
+    for (bool animating : {false, true}) cases.push_back({build, animating});
+  }
+  return cases;
+}
+
+class ServerGone : public E2eTest, public testing::WithParamInterface<ServerGoneCase> {};
+
+TEST_P(ServerGone, EndsTheProgramWithANonZeroStatus) {
+  ASSERT_NO_FATAL_FAILURE(Launch(GetParam().build));
+  if (GetParam().animating) {
+    ClickOn(kGoButton);
+    ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
+        << "the animation did not start";
+  }
+  EndServer();
+  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+  ASSERT_TRUE(status) << "still running after the X server went";
+  EXPECT_FALSE(status->exited && status->code == 0) << ToString(*status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ServerGone, testing::ValuesIn(ServerGoneCases()),
+                         [](const auto& info) {
+                           return info.param.build.name +
+                                  (info.param.animating ? "_WhileAnimating" : "_WhileIdle");
+                         });
+
+}  // namespace
+}  // namespace e2e
