@@ -13,13 +13,18 @@ namespace {
 class NativeProgram final : public ProgramUnderTest {
  public:
   NativeProgram(std::string executable,
-                std::vector<std::pair<std::string, std::string>> environment)
-      : executable_(std::move(executable)), environment_(std::move(environment)) {}
+                std::vector<std::pair<std::string, std::string>> environment,
+                std::vector<std::string> wrapper)
+      : executable_(std::move(executable)),
+        environment_(std::move(environment)),
+        wrapper_(std::move(wrapper)) {}
 
   void Start(const std::string& display) override {
     // Qt's own look: no forced platform, style, desktop theme or scale from the test's
     // environment.
-    Process::Options options{.argv = {executable_},
+    std::vector<std::string> argv = wrapper_;
+    argv.push_back(executable_);
+    Process::Options options{.argv = std::move(argv),
                              .set_env = {{"DISPLAY", display}},
                              .unset_env = {"QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE",
                                            "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR"}};
@@ -42,7 +47,8 @@ class NativeProgram final : public ProgramUnderTest {
   Rgb FaceColour() const override { return {0xEF, 0xEF, 0xEF}; }
 
   // By keyboard: each label's mnemonic takes the focus to its number box.
-  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) override {
+  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
+                    bool keep_as_custom) override {
     if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
     if (colour) {
       const std::pair<const char*, int> boxes[] = {
@@ -53,20 +59,23 @@ class NativeProgram final : public ProgramUnderTest {
         x.Keys(keys);
       }
     }
+    if (keep_as_custom) x.Keys("alt+a");  // "Add to Custom Colors"
     x.Keys("Return");
   }
 
  private:
   std::string executable_;
   std::vector<std::pair<std::string, std::string>> environment_;
+  std::vector<std::string> wrapper_;
   std::optional<Process> process_;
 };
 
 }  // namespace
 
 std::unique_ptr<ProgramUnderTest> MakeNativeProgram(
-    const std::string& executable, std::vector<std::pair<std::string, std::string>> environment) {
-  return std::make_unique<NativeProgram>(executable, std::move(environment));
+    const std::string& executable, std::vector<std::pair<std::string, std::string>> environment,
+    std::vector<std::string> wrapper) {
+  return std::make_unique<NativeProgram>(executable, std::move(environment), std::move(wrapper));
 }
 
 }  // namespace e2e

@@ -31,8 +31,10 @@ class ProgramUnderTest {
   // The colour chooser's caption: Linux shows the program's Title, Windows its own.
   virtual std::string ChooserTitle() const = 0;
   // In the open colour chooser (its top-level window given), sets `colour` and confirms with
-  // OK; with no colour, confirms the one it shows.
-  virtual void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) = 0;
+  // OK; with no colour, confirms the one it shows. With `keep_as_custom`, adds it to the
+  // chooser's custom colours first.
+  virtual void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
+                            bool keep_as_custom = false) = 0;
 };
 
 // One build the scenarios run against; `name` ends the test names (letters and digits).
@@ -41,10 +43,12 @@ struct Build {
   std::function<std::unique_ptr<ProgramUnderTest>()> make;
 };
 
-// The Linux build, run directly on the Qt widget set, with `environment` set on top.
+// The Linux build, run on the Qt widget set with `environment` set on top; under `wrapper` (a
+// command that runs the rest of its arguments, as a tracer does) if one is given.
 std::unique_ptr<ProgramUnderTest> MakeNativeProgram(
     const std::string& executable,
-    std::vector<std::pair<std::string, std::string>> environment = {});
+    std::vector<std::pair<std::string, std::string>> environment = {},
+    std::vector<std::string> wrapper = {});
 // The Windows build under Wine, in the Wine prefix `prefix` (created on first use). The prefix's
 // server ends with the program unless `keep_server`, which spares the next program its start.
 std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,

@@ -60,19 +60,19 @@ std::optional<Rect> RedInk(const Image& client) {
   return Bounds(client, {0, 0, client.Width(), client.Height()}, IsRed, {kGoButton, kColourButton});
 }
 
-void E2eTest::Launch(const Build& build, int screen_width, int screen_height) {
+void E2eTest::Launch(const Build& build, int screen_width, int screen_height, Millis limit) {
   screen_.emplace(screen_width, screen_height);
   screen_rect_ = {0, 0, screen_width, screen_height};
   program_ = build.make();
   program_->Start(screen_->DisplayName());
   x_.emplace(screen_->DisplayName());
   x_->MoveMouse(0, 0);  // off the window, so no button shows a hover look
-  const std::optional<XWindow> window = AwaitWindow(kTitle, kStartLimit);
+  const std::optional<XWindow> window = AwaitWindow(kTitle, limit);
   ASSERT_TRUE(window);
   window_ = *window;
   client_ = program_->ClientArea(*x_, window_);
   // Shown once painted: the face colour in a corner, and a still picture.
-  ASSERT_TRUE(WaitUntil([&] { return Client().At(2, 2) == program_->FaceColour(); }, kStepLimit))
+  ASSERT_TRUE(WaitUntil([&] { return Client().At(2, 2) == program_->FaceColour(); }, limit))
       << "the window was never painted; its corner shows " << ToString(Client().At(2, 2));
   // On a busy machine a window's parts (Wine's buttons) may be painted a while apart.
   WaitForStillPicture(500ms);

@@ -97,6 +97,12 @@ class E2eTest : public testing::Test {
   Image WaitForStillPicture(Millis span = 100ms);
   // Waits for the animation to end with the greeting, and returns the picture.
   Image WaitForGreeting();
+  // Ends the run: the connection, the program, then the server; Launch may start another.
+  void EndRun() {
+    x_.reset();
+    program_.reset();
+    screen_.reset();
+  }
   // The X server goes away under the program, as when a session ends.
   void EndServer() {
     x_.reset();
@@ -106,9 +112,10 @@ class E2eTest : public testing::Test {
   static void ExpectGreeting(const Image& client, Rgb background = kWhite);
 
  protected:
-  // Starts the build on a screen of the given size and waits for its main window to be shown
-  // and painted.
-  void Launch(const Build& build, int screen_width = 1280, int screen_height = 1024);
+  // Starts the build on a screen of the given size and waits, up to `limit`, for its main window
+  // to be shown and painted.
+  void Launch(const Build& build, int screen_width = 1280, int screen_height = 1024,
+              Millis limit = kStartLimit);
   void TearDown() override;
 
   XWindow window_ = 0;

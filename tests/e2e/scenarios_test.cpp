@@ -2,8 +2,6 @@
 // keyboard and judged by the pixels on the screen. Every scenario runs against every build.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -321,64 +319,6 @@ TEST_P(Repaint, WhatCameBackIntoViewShowsTheFaceColour) {
 INSTANTIATE_TEST_SUITE_P(Builds, Repaint, testing::ValuesIn(WineBuilds()),
                          [](const auto& info) { return info.param.name; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Repaint);
-
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
-
-// ---- 7. Nothing is kept between runs ----
-
-// Every file under `dir`, recursively, as paths relative to it.
-std::vector<std::string> FilesUnder(const std::filesystem::path& dir) {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    files.push_back(std::filesystem::relative(entry.path(), dir).string());
-  }
-  return files;
-}
-
-// A user's own places, fresh and empty, for the one run of the program.
-class FreshHome : public E2eTest {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zorbel-home-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    for (const char* name : {"home", "config"}) std::filesystem::create_directory(root_ / name);
-    setenv("HOME", (root_ / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    unsetenv("XDG_CACHE_HOME");
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_STATE_HOME");
-  }
-  void TearDown() override {
-    E2eTest::TearDown();
-    std::filesystem::remove_all(root_);
-  }
-
-  std::filesystem::path root_;
-};
-
-// The Linux build's own chooser keeps its custom colours for the run only.
-TEST_F(FreshHome, ChoosingACustomColourWritesNoFile) {
-  ASSERT_NO_FATAL_FAILURE(Launch(Builds().front()));
-  ClickOn(kColourButton);
-  const std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
-  ASSERT_TRUE(chooser);
-  ASSERT_TRUE(x().Focus(*chooser, kStepLimit));
-  // Teal through the number boxes, "Add to Custom Colors", then OK.
-  x().Keys("alt+r ctrl+a 0 alt+g ctrl+a 1 2 8 alt+u ctrl+a 1 2 8 alt+a Return");
-  AwaitGone(*chooser, "the chooser");
-  EXPECT_TRUE(WaitUntil([&] { return Client().At(2, 2) == Rgb{0, 128, 128}; }, kStepLimit));
-
-  x().RequestClose(window_);
-  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
-  ASSERT_TRUE(status) << "still running after the close request";
-  EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
-  EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{"config", "home"}));
-}
 
 }  // namespace
 }  // namespace e2e

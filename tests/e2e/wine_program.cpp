@@ -63,7 +63,8 @@ class WineProgram final : public ProgramUnderTest {
   Rgb FaceColour() const override { return {0xF5, 0xF5, 0xF5}; }
 
   // By keyboard: each label's mnemonic takes the focus to its field and selects what it holds.
-  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour) override {
+  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
+                    bool keep_as_custom) override {
     if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
     if (colour) {
       const std::pair<const char*, int> fields[] = {
@@ -74,6 +75,7 @@ class WineProgram final : public ProgramUnderTest {
         x.Keys(keys);
       }
     }
+    if (keep_as_custom) x.Keys("alt+a");  // "Add to Custom Colors"
     x.Keys("Return");
   }
 

@@ -1,0 +1,240 @@
+// Nothing is kept between runs: a whole session of each build, in a user's fresh places, leaves
+// every file there as it found it, and the Linux build opens no file for writing anywhere.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario_support.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgb kTeal{0, 128, 128};
+
+// What a listing tells of one entry: its kind, size and time of last change.
+struct Entry {
+  char kind = '?';  // d, f, l (symbolic link, never followed) or ?
+  std::uintmax_t size = 0;
+  long long mtime_ns = 0;
+  bool operator==(const Entry&) const = default;
+};
+using Listing = std::map<std::string, Entry>;
+
+Listing ListTree(const fs::path& dir) {
+  Listing listing;
+  for (const auto& item : fs::recursive_directory_iterator(dir)) {
+    struct stat info {};
+    if (lstat(item.path().c_str(), &info) != 0) continue;
+    Entry entry{.kind = S_ISDIR(info.st_mode)   ? 'd'
+                        : S_ISREG(info.st_mode) ? 'f'
+                        : S_ISLNK(info.st_mode) ? 'l'
+                                                : '?',
+                .size = static_cast<std::uintmax_t>(info.st_size),
+                .mtime_ns = info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec};
+    listing[fs::relative(item.path(), dir).string()] = entry;
+  }
+  return listing;
+}
+
+// The paths added, removed or changed from `before` to `after`.
+std::set<std::string> Changes(const Listing& before, const Listing& after) {
+  std::set<std::string> changed;
+  for (const auto& [path, entry] : after) {
+    const auto it = before.find(path);
+    if (it == before.end() || it->second != entry) changed.insert(path);
+  }
+  for (const auto& [path, entry] : before)
+    if (!after.contains(path)) changed.insert(path);
+  return changed;
+}
+
+std::string Join(const std::set<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += "\n  " + item;
+  return text.empty() ? " nothing" : text;
+}
+
+// A registry file of Wine's without the times it stamps on every key it saves: what is left is
+// what programs put there.
+std::set<std::string> RegistryLines(const fs::path& file) {
+  static const std::regex stamp(R"(^(\[.*\]) \d+$)");
+  std::set<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#time=")) continue;
+    lines.insert(std::regex_replace(line, stamp, "$1"));
+  }
+  return lines;
+}
+
+// The opening, creating, renaming and removing of files that `strace -f` saw succeed, where the
+// call wrote, or could have: opened for writing or creating, made, renamed or removed something.
+// A call that failed changed nothing (Qt makes sure the runtime folder is there with a mkdir that
+// finds it), and /dev/null keeps nothing.
+std::vector<std::string> WritingCalls(const fs::path& trace) {
+  static const std::regex open(R"(\b(openat|open)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC))");
+  static const std::regex other(R"(\b(creat|rename|renameat2?|unlink|unlinkat|mkdir|mkdirat)\()");
+  static const std::regex failed(R"(= -1 \w+)");
+  std::vector<std::string> calls;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_search(line, open) && !std::regex_search(line, other)) continue;
+    if (std::regex_search(line, failed) || line.find("\"/dev/null\"") != std::string::npos)
+      continue;
+    calls.push_back(line);
+  }
+  return calls;
+}
+
+// A user's own places, fresh and empty, as a desktop session gives them: a home, and a runtime
+// folder only the user may enter. The program's settings and caches would go under them.
+class NothingWritten : public E2eTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zorbel-home-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    fs::create_directory(root_ / "home");
+    fs::create_directory(root_ / "runtime");
+    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("HOME", (root_ / "home").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+      unsetenv(name);
+  }
+  void TearDown() override {
+    E2eTest::TearDown();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // GO to the greeting; the chooser with pure red refused, then teal kept among the custom
+  // colours and confirmed; then the window closed.
+  void WholeSession(const Build& build) {
+    ASSERT_NO_FATAL_FAILURE(Launch(build));
+    ClickOn(kGoButton);
+    WaitForGreeting();
+    ClickOn(kColourButton);
+    std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
+    ASSERT_TRUE(chooser);
+    program().ChooseColour(x(), *chooser, kRed);
+    AwaitGone(*chooser, "the chooser");
+    const std::optional<XWindow> box = AwaitWindow(kMessageCaption);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(x().Focus(*box, kStepLimit));
+    x().Keys("Return");
+    AwaitGone(*box, "the message box");
+    chooser = AwaitWindow(program().ChooserTitle());
+    ASSERT_TRUE(chooser);
+    program().ChooseColour(x(), *chooser, kTeal, /*keep_as_custom=*/true);
+    AwaitGone(*chooser, "the chooser");
+    EXPECT_TRUE(WaitUntil([&] { return Client().At(2, 2) == kTeal; }, kStepLimit));
+    Close();
+  }
+
+  // A window that takes no part in the session: only closed.
+  void Close() {
+    x().RequestClose(window_);
+    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+    ASSERT_TRUE(status) << "still running after the close request";
+    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
+  const std::string_view strace = ZORBEL_E2E_STRACE;
+  if (strace.empty()) GTEST_SKIP() << "strace is needed";
+  const fs::path trace = root_ / "trace";
+  const Listing before = ListTree(root_);
+  ASSERT_NO_FATAL_FAILURE(WholeSession(
+      {"Native", [&] {
+         return MakeNativeProgram(ZORBEL_E2E_PROGRAM, {},
+                                  {std::string(strace), "-f", "-qq", "-o", trace.string(), "-e",
+                                   "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
+                                   "unlinkat,mkdir,mkdirat"});
+       }}));
+  Listing after = ListTree(root_);
+  after.erase("trace");
+  EXPECT_EQ(Join(Changes(before, after)), " nothing") << "under " << root_;
+  std::string calls;
+  for (const std::string& call : WritingCalls(trace)) calls += "\n  " + call;
+  EXPECT_EQ(calls, "") << "calls that write files";
+}
+
+// Wine itself saves its registry and stamps it each time its server ends, whatever program ran;
+// so the same session's changes to a fresh copy of the prefix are held against those of the
+// plainest Win32 program run the same way, and the registry by what it holds, not its times.
+TEST_F(NothingWritten, WineWholeSessionWritesNothingWineWouldNot) {
+  if (!fs::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) ||
+      std::string_view(ZORBEL_E2E_WINESERVER).empty() ||
+      !fs::is_regular_file(ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM))
+    GTEST_SKIP() << "needs the Windows build, its plain Win32 program and Wine";
+  // The tests' prefix, made ready and its server ended, so that its files are whole.
+  {
+    auto ready = MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
+    Process prepare({.argv = {ZORBEL_E2E_WINE_RUN, "--prepare", ZORBEL_E2E_WINDOWS_PROGRAM},
+                     .set_env = {{"WINEPREFIX", ZORBEL_E2E_WINEPREFIX}},
+                     .unset_env = {},
+                     .inherit_fd = -1,
+                     .quiet = true});
+    ASSERT_TRUE(prepare.WaitForExit(kStartLimit));
+  }  // ending `ready` ends the server
+  const auto fresh_prefix = [&](const char* name) {
+    const fs::path copy = root_ / name;
+    fs::copy(ZORBEL_E2E_WINEPREFIX, copy,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    return copy;
+  };
+  const auto run = [&](const char* exe, const fs::path& prefix, bool whole_session) {
+    const Listing before = ListTree(prefix);
+    const Build build{"Wine", [&] { return MakeWineProgram(exe, prefix.string()); }};
+    if (whole_session) {
+      WholeSession(build);
+    } else {
+      Launch(build);
+      Close();
+    }
+    EndRun();  // and with it the prefix's server, which saves the registry
+    return Changes(before, ListTree(prefix));
+  };
+  const fs::path plain_prefix = fresh_prefix("plain-prefix");
+  const fs::path prefix = fresh_prefix("prefix");
+  const std::set<std::string> by_wine =
+      run(ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM, plain_prefix, /*whole_session=*/false);
+  if (HasFatalFailure()) return;
+  const std::set<std::string> changed = run(ZORBEL_E2E_WINDOWS_PROGRAM, prefix, true);
+  std::set<std::string> beyond_wine;
+  for (const std::string& path : changed) {
+    if (!by_wine.contains(path)) {
+      beyond_wine.insert(path);
+    } else if (path.ends_with(".reg") &&
+               RegistryLines(prefix / path) != RegistryLines(plain_prefix / path)) {
+      beyond_wine.insert(path + " (what it holds)");
+    }
+  }
+  EXPECT_EQ(Join(beyond_wine), " nothing")
+      << "changed in the prefix beyond what Wine changes for any program; Wine's own:"
+      << Join(by_wine);
+  EXPECT_EQ(ListTree(root_ / "home").size(), 0u) << "the home is not empty";
+  EXPECT_EQ(ListTree(root_ / "runtime").size(), 0u) << "the runtime folder is not empty";
+}
+
+}  // namespace
+}  // namespace e2e
