@@ -27,6 +27,9 @@ TEST_F(Memcheck, GreetingChooserAndCloseShowNoMemoryFault) {
                     {ZORBEL_E2E_VALGRIND, "--tool=memcheck", "--leak-check=full",
                      "--show-leak-kinds=definite", "--errors-for-leak-kinds=definite",
                      "--error-exitcode=99", "--gen-suppressions=all",
+                     // A child Qt forks to start a helper inherits the
+                     // parent's heap; its report would only repeat it.
+                     "--child-silent-after-fork=yes",
                      "--suppressions=" ZORBEL_E2E_VALGRIND_SUPPRESSIONS, "--log-file=" + log});
               }},
              1280, 1024, kSlowStartLimit));
