@@ -45,7 +45,7 @@ Listing ListTree(const fs::path& dir) {
                                                 : '?',
                 .size = static_cast<std::uintmax_t>(info.st_size),
                 .mtime_ns = info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec};
-    listing[fs::relative(item.path(), dir).string()] = entry;
+    listing[item.path().lexically_relative(dir).string()] = entry;
   }
   return listing;
 }
@@ -68,14 +68,16 @@ std::string Join(const std::set<std::string>& items) {
   return text.empty() ? " nothing" : text;
 }
 
-// A registry file of Wine's without the times it stamps on every key it saves: what is left is
-// what programs put there.
+// A registry file of Wine's without the times it stamps on every key it saves, nor the date
+// its boot gives the display driver on every start: what is left is what programs put there.
 std::set<std::string> RegistryLines(const fs::path& file) {
   static const std::regex stamp(R"(^(\[.*\]) \d+$)");
+  static const std::string driver_date = "\"DriverDateData\"=";
   std::set<std::string> lines;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("#time=")) continue;
+    if (line.starts_with(driver_date)) line = driver_date;
     lines.insert(std::regex_replace(line, stamp, "$1"));
   }
   return lines;
@@ -196,15 +198,18 @@ TEST_F(NothingWritten, WineWholeSessionWritesNothingWineWouldNot) {
                      .quiet = true});
     ASSERT_TRUE(prepare.WaitForExit(kStartLimit));
   }  // ending `ready` ends the server
-  const auto fresh_prefix = [&](const char* name) {
-    const fs::path copy = root_ / name;
-    fs::copy(ZORBEL_E2E_WINEPREFIX, copy,
+  // Each run gets places of its own: a home, a runtime folder and a copy of the prefix.
+  const auto run = [&](const char* name, const char* exe, bool whole_session) {
+    const fs::path places = root_ / name;
+    fs::create_directories(places / "home");
+    fs::create_directory(places / "runtime");
+    fs::permissions(places / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    fs::copy(ZORBEL_E2E_WINEPREFIX, places / "prefix",
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    return copy;
-  };
-  const auto run = [&](const char* exe, const fs::path& prefix, bool whole_session) {
-    const Listing before = ListTree(prefix);
-    const Build build{"Wine", [&] { return MakeWineProgram(exe, prefix.string()); }};
+    setenv("HOME", (places / "home").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (places / "runtime").c_str(), 1);
+    const Listing before = ListTree(places);
+    const Build build{"Wine", [&] { return MakeWineProgram(exe, (places / "prefix").string()); }};
     if (whole_session) {
       WholeSession(build);
     } else {
@@ -212,28 +217,29 @@ TEST_F(NothingWritten, WineWholeSessionWritesNothingWineWouldNot) {
       Close();
     }
     EndRun();  // and with it the prefix's server, which saves the registry
-    return Changes(before, ListTree(prefix));
+    Listing after = ListTree(places);
+    after.erase("prefix.lock");  // the runner's, beside the prefix
+    return Changes(before, after);
   };
-  const fs::path plain_prefix = fresh_prefix("plain-prefix");
-  const fs::path prefix = fresh_prefix("prefix");
   const std::set<std::string> by_wine =
-      run(ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM, plain_prefix, /*whole_session=*/false);
+      run("plain", ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM, /*whole_session=*/false);
   if (HasFatalFailure()) return;
-  const std::set<std::string> changed = run(ZORBEL_E2E_WINDOWS_PROGRAM, prefix, true);
+  const std::set<std::string> changed = run("program", ZORBEL_E2E_WINDOWS_PROGRAM, true);
   std::set<std::string> beyond_wine;
   for (const std::string& path : changed) {
     if (!by_wine.contains(path)) {
       beyond_wine.insert(path);
-    } else if (path.ends_with(".reg") &&
-               RegistryLines(prefix / path) != RegistryLines(plain_prefix / path)) {
-      beyond_wine.insert(path + " (what it holds)");
+    } else if (path.ends_with(".reg")) {
+      const std::set<std::string> ours = RegistryLines(root_ / "program" / path);
+      const std::set<std::string> plain = RegistryLines(root_ / "plain" / path);
+      for (const std::string& line : ours)
+        if (!plain.contains(line)) beyond_wine.insert(path + ": + " + line);
+      for (const std::string& line : plain)
+        if (!ours.contains(line)) beyond_wine.insert(path + ": - " + line);
     }
   }
   EXPECT_EQ(Join(beyond_wine), " nothing")
-      << "changed in the prefix beyond what Wine changes for any program; Wine's own:"
-      << Join(by_wine);
-  EXPECT_EQ(ListTree(root_ / "home").size(), 0u) << "the home is not empty";
-  EXPECT_EQ(ListTree(root_ / "runtime").size(), 0u) << "the runtime folder is not empty";
+      << "changed beyond what Wine changes for any program; Wine's own:" << Join(by_wine);
 }
 
 }  // namespace
