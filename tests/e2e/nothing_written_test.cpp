@@ -149,7 +149,7 @@ class NothingWritten : public E2eTest {
     Close();
   }
 
-  // A window that takes no part in the session: only closed.
+  // Closes the main window, which ends the program with status 0.
   void Close() {
     x().RequestClose(window_);
     const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
