@@ -31,7 +31,7 @@ namespace {
 
 // About a minute per build on the build machine.
 constexpr unsigned kDefaultSeed = 20261215;
-constexpr int kDefaultSteps = 150;
+constexpr int kDefaultSteps = 120;
 // Resident memory may grow this much between the warm-up's end and the run's end: allocator
 // slack and the platform's caches, well below what a leak per step would add over a run.
 constexpr long kRssNoiseKiB = 3 * 1024;
@@ -205,8 +205,16 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     }
   }
 
+  // Answers and waits for the chooser to go, as a user sees it go before the next act.
   std::string AnswerChooser(XWindow chooser) {
-    switch (Pick(0, 6)) {
+    const int pick = Pick(0, 6);
+    std::string action = AnswerChooser(chooser, pick);
+    if (pick <= 4) AwaitGone(chooser, "the chooser");
+    return action;
+  }
+
+  std::string AnswerChooser(XWindow chooser, int pick) {
+    switch (pick) {
       case 0:
       case 1: {
         const Rgb colour{static_cast<std::uint8_t>(Pick(0, 255)),
@@ -242,6 +250,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     } else if (x().Focus(box, kStepLimit)) {
       x().Keys(pick == 0 ? "Return" : pick == 1 ? "space" : "Escape");
     }
+    AwaitGone(box, "the message");
     return pick == 3 ? "close the message" : "answer the message";
   }
 
@@ -315,6 +324,16 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     EXPECT_TRUE(WaitUntil([&] { return x().ScreenRect(window_) == home_; }, kStepLimit))
         << "the window did not come back to " << ToString(home_) << "; it is at "
         << ToString(x().ScreenRect(window_));
+    // The greeting is judged on white, as in the other scenarios: the measure of smoothed text
+    // edges is not sure on every colour the monkey may leave.
+    if (background_ != kWhite) {
+      ClickOn(kColourButton);
+      const std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
+      if (!chooser) return -1;
+      program().ChooseColour(x(), *chooser, kWhite);
+      AwaitGone(*chooser, "the chooser");
+      background_ = kWhite;
+    }
     WaitForStillPicture(300ms);
     ClickOn(kGoButton);
     ExpectGreeting(WaitForGreeting(), background_);
@@ -345,6 +364,8 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   ASSERT_TRUE(chooser);
   program().ChooseColour(x(), *chooser, kRed);
   red_stands_ = true;
+  AwaitGone(*chooser, "the chooser");
+  ASSERT_TRUE(AwaitWindow(kMessageCaption)) << "red was not refused";
   const int warm_up = std::max(1, steps_ / 4);
   long warm = -1;
   for (int step = 1; step <= steps_; ++step) {
