@@ -31,10 +31,11 @@ namespace {
 
 // About a minute per build on the build machine.
 constexpr unsigned kDefaultSeed = 20261215;
-constexpr int kDefaultSteps = 120;
-// Resident memory may grow this much between the warm-up's end and the run's end: allocator
-// slack and the platform's caches, well below what a leak per step would add over a run.
-constexpr long kRssNoiseKiB = 3 * 1024;
+constexpr int kDefaultSteps = 200;
+// Resident memory may grow this much between the warm-up's end and the run's end. Qt's build
+// settles a few MiB above its warm-up level (allocator arenas, font and pixmap caches) and stays
+// there over hundreds of steps; a leak in a step the monkey repeats passes this soon after.
+constexpr long kRssNoiseKiB = 6 * 1024;
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -101,6 +102,9 @@ std::vector<SoakBuild> SoakBuilds() {
   return builds;
 }
 
+// The largest size the monkey gives the window.
+constexpr Rect kLargest{0, 0, 900, 700};
+
 // Laid over the window to see it repainted; no colour the monkey picks is likely to be it.
 constexpr Rgb kCover{1, 2, 3};
 
@@ -134,10 +138,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     return std::string("click ") + name;
   }
 
-  std::string Resize() {
-    // From well below what the buttons need (505 x 375) to well above.
-    const int width = Pick(160, 900);
-    const int height = Pick(120, 700);
+  void ResizeTo(int width, int height) {
     if (GetParam().own_frame) {
       const Rect frame = x().ScreenRect(window_);
       x().Drag(frame.x + frame.width - 2, frame.y + frame.height - 2, frame.x + width - 2,
@@ -145,6 +146,13 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     } else {
       hands_->Resize(window_, width, height);
     }
+  }
+
+  std::string Resize() {
+    // From well below what the buttons need (505 x 375) to well above.
+    const int width = Pick(160, kLargest.width);
+    const int height = Pick(120, kLargest.height);
+    ResizeTo(width, height);
     return "resize to " + std::to_string(width) + " x " + std::to_string(height);
   }
 
@@ -312,15 +320,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
       if (chooser) AwaitGone(*chooser, "the chooser");
     }
     if (!x().IsShown(window_)) Restore();
-    if (x().ScreenRect(window_) != home_) {
-      if (GetParam().own_frame) {
-        const Rect frame = x().ScreenRect(window_);
-        x().Drag(frame.x + frame.width - 2, frame.y + frame.height - 2, home_.x + home_.width - 2,
-                 home_.y + home_.height - 2);
-      } else {
-        hands_->Resize(window_, home_.width, home_.height);
-      }
-    }
+    if (x().ScreenRect(window_) != home_) ResizeTo(home_.width, home_.height);
     EXPECT_TRUE(WaitUntil([&] { return x().ScreenRect(window_) == home_; }, kStepLimit))
         << "the window did not come back to " << ToString(home_) << "; it is at "
         << ToString(x().ScreenRect(window_));
@@ -357,8 +357,11 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
                           std::to_string(steps_) + " steps (ZORBEL_SOAK_STEPS)";
   std::cout << GetParam().build.name << ": " << run << std::endl;
   const long at_start = ResidentKiB(program().Pid());
-  // The warm-up opens each dialog once, so that what the platform builds on first use is there
-  // before memory is compared: the chooser, the refusal, then the chooser again.
+  // The warm-up opens each dialog once and shows the window at its largest, so that what the
+  // platform builds on first use, and the largest picture of the window, are there before memory
+  // is compared: the chooser, the refusal, then the chooser again.
+  ResizeTo(kLargest.width, kLargest.height);
+  WaitForStillPicture();
   ClickOn(kColourButton);
   const std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
   ASSERT_TRUE(chooser);
