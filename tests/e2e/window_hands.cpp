@@ -1,0 +1,59 @@
+// Window-manager acts, through a connection of their own.
+#include "window_hands.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdexcept>
+
+namespace e2e {
+
+WindowManagerHands::WindowManagerHands(const std::string& display_name) {
+  display_ = XOpenDisplay(display_name.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot open display " + display_name);
+}
+
+WindowManagerHands::~WindowManagerHands() {
+  XCloseDisplay(display_);
+}
+
+void WindowManagerHands::Resize(XWindow window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void WindowManagerHands::SetWmState(XWindow window, long state) {
+  const Atom wm_state = XInternAtom(display_, "WM_STATE", False);
+  const long data[2] = {state, None};
+  XChangeProperty(display_, window, wm_state, wm_state, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(data), 2);
+}
+
+void WindowManagerHands::Minimise(XWindow window) {
+  SetWmState(window, IconicState);
+  XUnmapWindow(display_, window);
+  XSync(display_, False);
+}
+
+void WindowManagerHands::Restore(XWindow window) {
+  XMapWindow(display_, window);
+  SetWmState(window, NormalState);
+  XSync(display_, False);
+}
+
+void WindowManagerHands::CoverAndUncover(const Rect& screen_rect, Rgb cover) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = (cover.r << 16) | (cover.g << 8) | cover.b;
+  const Window window = XCreateWindow(
+      display_, DefaultRootWindow(display_), screen_rect.x, screen_rect.y,
+      static_cast<unsigned>(screen_rect.width), static_cast<unsigned>(screen_rect.height), 0,
+      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display_, window);
+  XSync(display_, False);
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
+}  // namespace e2e
