@@ -167,7 +167,8 @@ TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
   const Listing before = ListTree(root_);
   ASSERT_NO_FATAL_FAILURE(WholeSession(
       {"Native", [&] {
-         return MakeNativeProgram(ZORBEL_E2E_PROGRAM, {},
+         // LeakSanitizer cannot work under a tracer; the sanitizer build finds leaks elsewhere.
+         return MakeNativeProgram(ZORBEL_E2E_PROGRAM, {{"ASAN_OPTIONS", "detect_leaks=0"}},
                                   {std::string(strace), "-f", "-qq", "-o", trace.string(), "-e",
                                    "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
                                    "unlinkat,mkdir,mkdirat"});

@@ -390,6 +390,9 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
             << steps_ << " steps" << std::endl;
   ASSERT_GT(warm, 0) << "no resident memory read";
+#ifdef ZORBEL_E2E_SANITIZED
+  GTEST_SKIP() << "memory is not judged where a sanitizer keeps freed blocks in quarantine";
+#endif
   EXPECT_LE(end - warm, kRssNoiseKiB)
       << "resident memory grew from " << warm << " KiB to " << end << " KiB";
 }
