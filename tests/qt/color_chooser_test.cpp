@@ -14,7 +14,7 @@
 
 #include "chooser_user.h"
 #include "toolkit/qt/color_chooser/color_chooser.h"
-#include "toolkit/qt/color_chooser/spectrum.h"
+#include "toolkit/qt/color_chooser/hue_field.h"
 #include "toolkit/qt/color_chooser/swatches.h"
 
 namespace toolkit::qt {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "toolkit/qt/color_chooser/spectrum.h"
+#include "toolkit/qt/color_chooser/hue_field.h"
 #include "toolkit/qt/color_chooser/swatches.h"
 
 namespace toolkit::qt {

@@ -1,4 +1,4 @@
-#include "toolkit/qt/color_chooser/spectrum.h"
+#include "toolkit/qt/color_chooser/hue_field.h"
 
 #include <QKeyEvent>
 #include <QPainter>
