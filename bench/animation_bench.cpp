@@ -8,8 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "form_description.h"
+#include "test_seam.h"
 #include "toolkit/application.h"
-#include "toolkit/form_description.h"
 #include "zorbel_main_unit.h"
 
 using namespace toolkit;
@@ -50,7 +51,7 @@ void BM_AnimationRun(benchmark::State& state) {
   for (auto _ : state) {
     zorbel_form->go_button->Click();
     for (int tick = 0; tick < 50; ++tick) zorbel_form->zorbel_timerTimer(nullptr);
-    Application->ProcessMessages();  // lets the window repaint what changed
+    toolkit::qt::ProcessEvents();  // lets the window repaint what changed
   }
   state.counters["frames/s"] = benchmark::Counter(50.0 * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);

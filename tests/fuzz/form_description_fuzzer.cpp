@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/zorbel_main_unit.h"
+#include "test_seam.h"
 #include "toolkit/application.h"
-#include "toolkit/headless/test_seam.h"
+#include "zorbel_main_unit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   toolkit::headless::Reset();

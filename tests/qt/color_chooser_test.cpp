@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "chooser_user.h"
-#include "toolkit/qt/color_chooser/color_chooser.h"
-#include "toolkit/qt/color_chooser/hue_field.h"
-#include "toolkit/qt/color_chooser/swatches.h"
+#include "color_chooser.h"
+#include "hue_field.h"
+#include "swatches.h"
 
 namespace toolkit::qt {
 namespace {

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "chooser_user.h"
-#include "toolkit/qt/color_chooser/color_chooser.h"
+#include "color_chooser.h"
 #include "toolkit/qt/color_dialog.h"
 
 namespace toolkit::qt {
@@ -43,7 +43,7 @@ std::optional<ColorDialogAnswer> RunWith(const ColorDialogRequest& request,
     // A test that failed to close it must not hang the run.
     if (chooser && chooser->isVisible()) chooser->done(QDialog::Rejected);
   });
-  return RunColorChooser(request, owner);
+  return QtColorDialogDriver(owner).Execute(request);
 }
 
 TEST(QtColorDialogTest, OpensOnTheRequest) {

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <memory>
 
+#include "form_reader.h"
+#include "test_seam.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
-#include "toolkit/form_reader.h"
-#include "toolkit/qt/test_seam.h"
 
 using namespace toolkit;
 

@@ -1,5 +1,5 @@
 // The stored-description parser: the tree it builds and the errors it gives for malformed text.
-#include "toolkit/form_description.h"
+#include "form_description.h"
 
 #include <gtest/gtest.h>
 

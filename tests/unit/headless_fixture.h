@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "test_seam.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
-#include "toolkit/headless/test_seam.h"
 #include "toolkit/timer.h"
 
 namespace headless = toolkit::headless;

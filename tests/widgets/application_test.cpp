@@ -153,7 +153,7 @@ TEST_F(HandlerErrorTest, EndsWhenTheUserEndsTheProgram) {
   Tfaulty_form& form = RunToTheErrorBox(kEndProgram);
   ASSERT_TRUE(RunUntil([] { return Application->Terminated(); }));
   const int final_ticks = form.ticks;
-  for (int i = 0; i < 10; ++i) Application->HandleMessage();
+  for (int i = 0; i < 10; ++i) automation::WaitForEvents();
   EXPECT_EQ(form.ticks, final_ticks) << "a tick was handled after the end";
 }
 

@@ -1,6 +1,6 @@
 // Applying a stored description to a form: components created into the published fields, events
 // bound by handler name, and a clear error with the line for whatever does not fit the class.
-#include "toolkit/form_reader.h"
+#include "form_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@ TEST(Lifetime, ATimerAndAChooserOutliveTheirForm) {
   // Stopping the timer reaches for no form.
   timer->SetEnabled(false);
   const int final_ticks = ticks;
-  for (int i = 0; i < 5; ++i) Application->ProcessMessages();
+  for (int i = 0; i < 5; ++i) automation::ProcessEvents();
   EXPECT_EQ(ticks, final_ticks);
   // The chooser opens free-standing, and is cancelled.
   automation::ModalBoxes boxes;

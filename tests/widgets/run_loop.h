@@ -5,14 +5,14 @@
 
 #include <chrono>
 
-#include "toolkit/application.h"
+#include "tests/widgets/support/automation.h"
 
 template <class Condition>
 bool RunUntil(Condition done, std::chrono::seconds guard = std::chrono::seconds(30)) {
   const auto give_up = std::chrono::steady_clock::now() + guard;
   while (!done()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
-    toolkit::Application->HandleMessage();
+    automation::WaitForEvents();
   }
   return true;
 }

@@ -17,7 +17,7 @@ void ZorbelTest::SetUp() {
   Application->CreateForm(zorbel_form);
   ASSERT_NE(zorbel_form, nullptr);
   zorbel_form->Show();
-  Application->ProcessMessages();
+  automation::ProcessEvents();
 
   // The program's own handler still does every tick; the test looks right after it.
   TTimer& timer = *zorbel_form->zorbel_timer;

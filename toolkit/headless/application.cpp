@@ -1,7 +1,7 @@
-#include "toolkit/headless/application.h"
+#include "application.h"
 
+#include "session.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/headless/session.h"
 
 namespace toolkit::headless {
 

@@ -13,8 +13,6 @@ class HeadlessApplicationDriver final : public ApplicationDriver {
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
   void Run() override {}
   void Terminate() override {}
-  void ProcessMessages() override {}
-  void HandleMessage() override {}
 };
 
 }  // namespace toolkit::headless

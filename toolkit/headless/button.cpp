@@ -1,4 +1,4 @@
-#include "toolkit/headless/button.h"
+#include "button.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/headless/form.h"
 
 namespace toolkit::headless {
 

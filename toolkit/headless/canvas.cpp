@@ -1,4 +1,4 @@
-#include "toolkit/headless/canvas.h"
+#include "canvas.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // cells (half the font's height wide, its height high), so that results are exact.
 #pragma once
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/headless/form.h"
 
 namespace toolkit::headless {
 
@@ -16,7 +16,6 @@ class HeadlessCanvasDriver final : public CanvasDriver {
                std::optional<TColor> cell_color) override;
   TSize TextExtent(std::string_view text, const TFont& font) override;
   // Nothing is rasterised, so there is no pixel to read.
-  TColor GetPixel(int /*x*/, int /*y*/) override { return -1; }
 
  private:
   HeadlessFormDriver& form_;

@@ -1,6 +1,6 @@
-#include "toolkit/headless/color_dialog.h"
+#include "color_dialog.h"
 
-#include "toolkit/headless/session.h"
+#include "session.h"
 
 namespace toolkit::headless {
 

@@ -2,13 +2,13 @@
 // the core's own tests.
 #include "toolkit/drivers.h"
 
-#include "toolkit/headless/application.h"
-#include "toolkit/headless/button.h"
-#include "toolkit/headless/canvas.h"
-#include "toolkit/headless/color_dialog.h"
-#include "toolkit/headless/form.h"
-#include "toolkit/headless/message_box.h"
-#include "toolkit/headless/timer.h"
+#include "application.h"
+#include "button.h"
+#include "canvas.h"
+#include "color_dialog.h"
+#include "form.h"
+#include "message_box.h"
+#include "timer.h"
 
 namespace toolkit {
 

@@ -1,8 +1,8 @@
-#include "toolkit/headless/form.h"
+#include "form.h"
 
 #include <algorithm>
 
-#include "toolkit/headless/session.h"
+#include "session.h"
 
 namespace toolkit::headless {
 

@@ -1,8 +1,8 @@
-#include "toolkit/headless/message_box.h"
+#include "message_box.h"
 
 #include <string>
 
-#include "toolkit/headless/session.h"
+#include "session.h"
 
 namespace toolkit::headless {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "toolkit/headless/test_seam.h"
+#include "test_seam/test_seam.h"
 
 namespace toolkit::headless {
 

@@ -1,9 +1,9 @@
-#include "toolkit/headless/timer.h"
+#include "timer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "toolkit/headless/session.h"
+#include "session.h"
 
 namespace toolkit::headless {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "form.h"
+#include "test_seam/test_seam.h"
 #include "toolkit/drivers.h"
-#include "toolkit/headless/form.h"
-#include "toolkit/headless/test_seam.h"
 
 namespace toolkit::headless {
 

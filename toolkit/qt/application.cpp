@@ -1,4 +1,4 @@
-#include "toolkit/qt/application.h"
+#include "application.h"
 
 #include <xcb/xcb.h>
 
@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "convert.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/qt/convert.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit::qt {
@@ -93,14 +93,6 @@ void QtApplicationDriver::Run() {
 void QtApplicationDriver::Terminate() {
   // Leaves the main loop and every nested one, such as an open modal dialog's.
   QCoreApplication::exit(0);
-}
-
-void QtApplicationDriver::ProcessMessages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void QtApplicationDriver::HandleMessage() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace toolkit::qt

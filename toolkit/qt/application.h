@@ -16,8 +16,6 @@ class QtApplicationDriver final : public ApplicationDriver {
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
   void Run() override;
   void Terminate() override;
-  void ProcessMessages() override;
-  void HandleMessage() override;
 
  private:
   // QApplication keeps references to these. The program takes no arguments, so Qt is given none

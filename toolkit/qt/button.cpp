@@ -1,8 +1,8 @@
 // Buttons are QPushButtons inside the form widget; clicks go to the core.
 #include <QPushButton>
 
-#include "toolkit/qt/button.h"
-#include "toolkit/qt/convert.h"
+#include "button.h"
+#include "convert.h"
 
 namespace toolkit::qt {
 

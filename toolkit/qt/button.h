@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/qt/form.h"
 
 namespace toolkit::qt {
 

@@ -1,9 +1,9 @@
-#include "toolkit/qt/canvas.h"
+#include "canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "toolkit/qt/convert.h"
+#include "convert.h"
 
 namespace toolkit::qt {
 
@@ -37,15 +37,6 @@ void QtCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& f
 TSize QtCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
   const QFontMetrics metrics(ToQFont(font));
   return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
-}
-
-TColor QtCanvasDriver::GetPixel(int x, int y) {
-  const QImage& surface = form_.Widget().Surface();
-  // The device pixel at the logical pixel's top left.
-  const qreal ratio = surface.devicePixelRatio();
-  const QPoint device(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-  if (x < 0 || y < 0 || !surface.valid(device)) return -1;  // outside the client area
-  return FromQColor(surface.pixelColor(device));
 }
 
 }  // namespace toolkit::qt

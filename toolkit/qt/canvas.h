@@ -2,8 +2,8 @@
 // image and asks the window to repaint what changed.
 #pragma once
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/qt/form.h"
 
 namespace toolkit::qt {
 
@@ -15,7 +15,6 @@ class QtCanvasDriver final : public CanvasDriver {
   void TextOut(int x, int y, std::string_view text, const TFont& font,
                std::optional<TColor> cell_color) override;
   TSize TextExtent(std::string_view text, const TFont& font) override;
-  TColor GetPixel(int x, int y) override;
 
  private:
   QtFormDriver& form_;

@@ -1,23 +1,23 @@
-#include "toolkit/qt/color_dialog.h"
+#include "color_dialog.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
 
-#include "toolkit/qt/color_chooser/color_chooser.h"
-#include "toolkit/qt/convert.h"
+#include "color_chooser.h"
+#include "convert.h"
 
 namespace toolkit::qt {
 
-std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& request,
-                                                 QWidget* owner) {
+std::optional<ColorDialogAnswer> QtColorDialogDriver::Execute(const ColorDialogRequest& request) {
   // Before the windowing system is up there is nothing to choose with.
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
   std::array<QColor, kCustomColorCount> custom_colors;
   std::ranges::transform(request.custom_colors, custom_colors.begin(), ToQColor);
   // On the heap and guarded: if the owner goes while the chooser is open, it takes the chooser.
-  QPointer<ColorChooser> chooser = new ColorChooser(ToQColor(request.color), custom_colors, owner);
+  QPointer<ColorChooser> chooser =
+      new ColorChooser(ToQColor(request.color), custom_colors, owner_.data());
   if (!request.title.empty()) chooser->setWindowTitle(ToQString(request.title));
   const int result = chooser->exec();
   if (chooser.isNull()) return std::nullopt;
@@ -29,10 +29,6 @@ std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& reque
   }
   delete chooser.data();
   return answer;
-}
-
-std::optional<ColorDialogAnswer> QtColorDialogDriver::Execute(const ColorDialogRequest& request) {
-  return RunColorChooser(request, owner_.data());
 }
 
 }  // namespace toolkit::qt

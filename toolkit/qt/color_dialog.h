@@ -7,20 +7,16 @@
 #include <optional>
 
 #include "toolkit/drivers.h"
-#include "toolkit/qt/form.h"
-
-class QWidget;
 
 namespace toolkit::qt {
 
-// Runs the chooser modally over `owner` (free-standing when null) in a nested event loop, so the
-// program's timers go on ticking behind it. Empty on cancel.
-std::optional<ColorDialogAnswer> RunColorChooser(const ColorDialogRequest& request, QWidget* owner);
-
 class QtColorDialogDriver final : public ColorDialogDriver {
  public:
-  explicit QtColorDialogDriver(QtFormDriver& owner) : owner_(&owner.Widget()) {}
+  // Over the form's window, or free-standing when `owner` is null.
+  explicit QtColorDialogDriver(QWidget* owner) : owner_(owner) {}
 
+  // Runs the chooser modally in a nested event loop, so the program's timers go on ticking
+  // behind it. Empty on cancel.
   std::optional<ColorDialogAnswer> Execute(const ColorDialogRequest& request) override;
 
  private:

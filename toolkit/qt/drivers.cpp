@@ -2,13 +2,13 @@
 // objects.
 #include "toolkit/drivers.h"
 
-#include "toolkit/qt/application.h"
-#include "toolkit/qt/button.h"
-#include "toolkit/qt/canvas.h"
-#include "toolkit/qt/color_dialog.h"
-#include "toolkit/qt/form.h"
-#include "toolkit/qt/message_box.h"
-#include "toolkit/qt/timer.h"
+#include "application.h"
+#include "button.h"
+#include "canvas.h"
+#include "color_dialog.h"
+#include "form.h"
+#include "message_box.h"
+#include "timer.h"
 
 namespace toolkit {
 
@@ -37,7 +37,7 @@ std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
 }
 
 std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) {
-  return std::make_unique<qt::QtColorDialogDriver>(static_cast<qt::QtFormDriver&>(owner));
+  return std::make_unique<qt::QtColorDialogDriver>(&static_cast<qt::QtFormDriver&>(owner).Widget());
 }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/qt/form.h"
+#include "form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "toolkit/qt/convert.h"
+#include "convert.h"
 
 namespace toolkit::qt {
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/message_box.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/qt/convert.h"
-#include "toolkit/qt/form.h"
+#include "convert.h"
+#include "form.h"
 
 namespace toolkit::qt {
 

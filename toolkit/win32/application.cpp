@@ -1,27 +1,23 @@
 // The program's side of Windows: common controls and the form class at start, form
 // descriptions from the executable's RCDATA resources, and the message loops. Terminate posts
 // WM_QUIT, which also ends any modal dialog's loop that is running at the time.
-#include "toolkit/win32/application.h"
+#include "application.h"
 
 #include <string>
 
-#include "toolkit/win32/convert.h"
-#include "toolkit/win32/form.h"
-#include "toolkit/win32/win32_api.h"
+#include "convert.h"
+#include "form.h"
+#include "win32_api.h"
 
 namespace toolkit::win32 {
 
-namespace {
-
 // Tab, Shift+Tab and Space on a form go through the dialog manager, as in a dialog.
-void Dispatch(MSG& message) {
+void RouteMessage(MSG& message) {
   HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root != nullptr && IsFormWindow(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
-
-}  // namespace
 
 void Win32ApplicationDriver::Initialize() {
   INITCOMMONCONTROLSEX controls{};
@@ -73,33 +69,13 @@ void Win32ApplicationDriver::Run() {
   while (!terminating_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
-    Dispatch(message);
+    RouteMessage(message);
   }
 }
 
 void Win32ApplicationDriver::Terminate() {
   terminating_ = true;
   PostQuitMessage(0);
-}
-
-void Win32ApplicationDriver::ProcessMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // Left for the loop that runs the program, which ends on it.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    Dispatch(message);
-  }
-}
-
-void Win32ApplicationDriver::HandleMessage() {
-  // After Terminate only WM_QUIT may be left, which does not wake a wait.
-  if (!terminating_) {
-    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-  ProcessMessages();
 }
 
 }  // namespace toolkit::win32

@@ -4,7 +4,12 @@
 
 #include "toolkit/drivers.h"
 
+#include "win32_api.h"
+
 namespace toolkit::win32 {
+
+// Hands a message to its window, keys of a form through the dialog manager.
+void RouteMessage(MSG& message);
 
 class Win32ApplicationDriver final : public ApplicationDriver {
  public:
@@ -13,8 +18,6 @@ class Win32ApplicationDriver final : public ApplicationDriver {
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
   void Run() override;
   void Terminate() override;
-  void ProcessMessages() override;
-  void HandleMessage() override;
 
  private:
   bool terminating_ = false;

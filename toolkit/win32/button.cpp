@@ -1,9 +1,9 @@
 // Buttons are push-button controls that are tab stops; the form hands their BN_CLICKED back to
 // the driver, and the dialog manager in the message loop gives them Tab and Space.
-#include "toolkit/win32/button.h"
+#include "button.h"
 
+#include "convert.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/win32/convert.h"
 
 namespace toolkit::win32 {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/win32/form.h"
 
 namespace toolkit::win32 {
 

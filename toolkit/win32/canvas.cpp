@@ -1,8 +1,8 @@
 // Canvas drawing with GDI on the form window's DC, outside WM_PAINT: what the system repaints
 // later shows the window's background again, as on the platform's own canvases.
-#include "toolkit/win32/canvas.h"
+#include "canvas.h"
 
-#include "toolkit/win32/convert.h"
+#include "convert.h"
 
 namespace toolkit::win32 {
 
@@ -57,14 +57,6 @@ TSize Win32CanvasDriver::TextExtent(std::string_view text, const TFont& font) {
   SIZE size{};
   GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
   return {size.cx, size.cy};
-}
-
-TColor Win32CanvasDriver::GetPixel(int x, int y) {
-  WindowDC dc(form_.Handle());
-  if (!dc) return -1;
-  const COLORREF color = ::GetPixel(dc, x, y);
-  // Outside the client area there is nothing to read.
-  return color == CLR_INVALID ? -1 : static_cast<TColor>(color);
 }
 
 }  // namespace toolkit::win32

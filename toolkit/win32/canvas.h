@@ -2,9 +2,9 @@
 // keeps no picture of it; the brush and font of the last call are kept for the next.
 #pragma once
 
+#include "form.h"
+#include "gdi.h"
 #include "toolkit/drivers.h"
-#include "toolkit/win32/form.h"
-#include "toolkit/win32/gdi.h"
 
 namespace toolkit::win32 {
 
@@ -16,7 +16,6 @@ class Win32CanvasDriver final : public CanvasDriver {
   void TextOut(int x, int y, std::string_view text, const TFont& font,
                std::optional<TColor> cell_color) override;
   TSize TextExtent(std::string_view text, const TFont& font) override;
-  TColor GetPixel(int x, int y) override;
 
  private:
   HBRUSH Brush(TColor color);

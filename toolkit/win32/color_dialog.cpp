@@ -1,12 +1,12 @@
 // The colour chooser is the system's ChooseColorW, opened in full with the colour preselected
 // and the sixteen custom colours passed in and read back. It runs its own modal loop, which
 // keeps delivering the owner's timer ticks. It shows the system's own caption, not the Title.
-#include "toolkit/win32/color_dialog.h"
+#include "color_dialog.h"
 
 #include <string>
 
-#include "toolkit/win32/convert.h"
-#include "toolkit/win32/form.h"
+#include "convert.h"
+#include "form.h"
 
 namespace toolkit::win32 {
 

@@ -2,8 +2,8 @@
 // form's window, not its driver, so that it may outlive the form; it is free-standing then.
 #pragma once
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/win32/form.h"
 
 namespace toolkit::win32 {
 

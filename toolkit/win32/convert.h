@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "toolkit/graphics.h"
-#include "toolkit/win32/win32_api.h"
+#include "win32_api.h"
 
 namespace toolkit::win32 {
 

@@ -2,13 +2,13 @@
 // Windows objects.
 #include "toolkit/drivers.h"
 
-#include "toolkit/win32/application.h"
-#include "toolkit/win32/button.h"
-#include "toolkit/win32/canvas.h"
-#include "toolkit/win32/color_dialog.h"
-#include "toolkit/win32/form.h"
-#include "toolkit/win32/message_box.h"
-#include "toolkit/win32/timer.h"
+#include "application.h"
+#include "button.h"
+#include "canvas.h"
+#include "color_dialog.h"
+#include "form.h"
+#include "message_box.h"
+#include "timer.h"
 
 namespace toolkit {
 

@@ -1,11 +1,11 @@
 // Forms as plain top-level windows: the class paints only its button-face background, so what the
 // canvas draws stays until the system repaints that part.
-#include "toolkit/win32/form.h"
+#include "form.h"
 
+#include "button.h"
+#include "convert.h"
+#include "timer.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/win32/button.h"
-#include "toolkit/win32/convert.h"
-#include "toolkit/win32/timer.h"
 
 namespace toolkit::win32 {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "gdi.h"
 #include "toolkit/drivers.h"
-#include "toolkit/win32/gdi.h"
-#include "toolkit/win32/win32_api.h"
+#include "win32_api.h"
 
 namespace toolkit::win32 {
 

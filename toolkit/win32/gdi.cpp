@@ -1,7 +1,7 @@
 // The default face and font creation for buttons and canvas.
-#include "toolkit/win32/gdi.h"
+#include "gdi.h"
 
-#include "toolkit/win32/convert.h"
+#include "convert.h"
 
 namespace toolkit::win32 {
 

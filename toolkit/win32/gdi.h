@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "toolkit/graphics.h"
-#include "toolkit/win32/win32_api.h"
+#include "win32_api.h"
 
 namespace toolkit::win32 {
 

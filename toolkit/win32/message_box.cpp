@@ -1,14 +1,14 @@
 // Message and error boxes are the system's MessageBoxW, and a task dialog for the error box that
 // offers to end the program; modal over the owner form (over the whole program when there is
 // none). Their modal loops go on delivering timer ticks.
-#include "toolkit/win32/message_box.h"
+#include "message_box.h"
 
 #include <string>
 
+#include "convert.h"
+#include "form.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
-#include "toolkit/win32/convert.h"
-#include "toolkit/win32/form.h"
 
 namespace toolkit::win32 {
 

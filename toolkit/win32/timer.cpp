@@ -1,10 +1,10 @@
 // Timers tick as WM_TIMER messages of the owner form's window, which hands them back to their
 // driver; they are delivered by whichever message loop runs, a modal dialog's too.
-#include "toolkit/win32/timer.h"
+#include "timer.h"
 
 #include <utility>
 
-#include "toolkit/win32/test_seam.h"
+#include "test_seam/test_seam.h"
 
 namespace toolkit::win32 {
 

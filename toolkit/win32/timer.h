@@ -3,8 +3,8 @@
 // form's driver, so that it may outlive the form: its timer then went with the window.
 #pragma once
 
+#include "form.h"
 #include "toolkit/drivers.h"
-#include "toolkit/win32/form.h"
 
 namespace toolkit::win32 {
 

@@ -61,4 +61,9 @@ Snapshot TakeSnapshot(const toolkit::TForm& form);
 // The widget set's standard window colour, which a form shows before the program draws.
 toolkit::TColor StandardWindowColour();
 
+// Dispatches the events already waiting, then returns.
+void ProcessEvents();
+// Waits a moment for an event and dispatches what is waiting.
+void WaitForEvents();
+
 }  // namespace automation

@@ -1,4 +1,4 @@
-#include "toolkit/qt/color_chooser/color_chooser.h"
+#include "color_chooser.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "toolkit/qt/color_chooser/hue_field.h"
-#include "toolkit/qt/color_chooser/swatches.h"
+#include "hue_field.h"
+#include "swatches.h"
 
 namespace toolkit::qt {
 

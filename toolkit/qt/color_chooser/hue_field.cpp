@@ -1,10 +1,10 @@
-#include "toolkit/qt/color_chooser/hue_field.h"
+#include "hue_field.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "toolkit/qt/color_chooser/painting.h"
+#include "painting.h"
 
 namespace toolkit::qt {
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/color_chooser/painting.h"
+#include "painting.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>

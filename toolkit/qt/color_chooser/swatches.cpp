@@ -1,11 +1,11 @@
-#include "toolkit/qt/color_chooser/swatches.h"
+#include "swatches.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "toolkit/qt/color_chooser/painting.h"
+#include "painting.h"
 
 namespace toolkit::qt {
 

@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "test_seam.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
-#include "toolkit/qt/test_seam.h"
 
 namespace automation {
 
@@ -197,6 +197,14 @@ Snapshot TakeSnapshot(const toolkit::TForm& form) {
 
 toolkit::TColor StandardWindowColour() {
   return toolkit::qt::FromQColor(QApplication::palette().color(QPalette::Window));
+}
+
+void ProcessEvents() {
+  toolkit::qt::ProcessEvents();
+}
+
+void WaitForEvents() {
+  toolkit::qt::WaitForEvents();
 }
 
 }  // namespace automation

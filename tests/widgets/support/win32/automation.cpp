@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
+#include "test_seam.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/convert.h"
-#include "toolkit/win32/test_seam.h"
 #include "toolkit/win32/win32_api.h"
 
 using toolkit::win32::Narrow;
@@ -303,6 +303,14 @@ Snapshot TakeSnapshot(const toolkit::TForm& form) {
 
 toolkit::TColor StandardWindowColour() {
   return static_cast<toolkit::TColor>(GetSysColor(COLOR_BTNFACE));
+}
+
+void ProcessEvents() {
+  toolkit::win32::ProcessEvents();
+}
+
+void WaitForEvents() {
+  toolkit::win32::WaitForEvents();
 }
 
 }  // namespace automation

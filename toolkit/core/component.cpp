@@ -1,6 +1,6 @@
 #include "toolkit/component.h"
 
-#include "toolkit/form_description.h"
+#include "form_description.h"
 
 namespace toolkit {
 

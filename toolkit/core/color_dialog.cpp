@@ -10,7 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
-#include "toolkit/form_description.h"
+#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {

@@ -1,9 +1,9 @@
-#include "toolkit/headless/test_seam.h"
+#include "test_seam.h"
 
-#include "toolkit/headless/button.h"
-#include "toolkit/headless/form.h"
-#include "toolkit/headless/session.h"
-#include "toolkit/headless/timer.h"
+#include "button.h"
+#include "form.h"
+#include "session.h"
+#include "timer.h"
 
 namespace toolkit::headless {
 

@@ -5,7 +5,7 @@
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
-#include "toolkit/form_reader.h"
+#include "form_reader.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
@@ -102,14 +102,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   if (initialized_) driver_->Terminate();
-}
-
-void TApplication::ProcessMessages() {
-  driver_->ProcessMessages();
-}
-
-void TApplication::HandleMessage() {
-  driver_->HandleMessage();
 }
 
 std::string TApplication::Title() const {

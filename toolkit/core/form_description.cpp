@@ -1,4 +1,4 @@
-#include "toolkit/form_description.h"
+#include "form_description.h"
 
 #include <cctype>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
-#include "toolkit/form_description.h"
+#include "form_description.h"
 
 namespace toolkit {
 

@@ -1,5 +1,6 @@
 // What test automation may reach of the Qt widget set, and nothing else may: the native widgets
-// of forms and buttons, found by their components' names, and a timer the platform refuses.
+// of forms and buttons, found by their components' names, the event queue, and a timer the
+// platform refuses. Built into a test-only library; the program never links it.
 #pragma once
 
 #include <string_view>
@@ -17,5 +18,10 @@ QPushButton* ButtonWidget(std::string_view form, std::string_view button);
 
 // The next timer started in this process is refused, as when the platform has none left.
 void RefuseNextTimer();
+
+// Dispatches the events already waiting, then returns.
+void ProcessEvents();
+// Waits for at least one event and dispatches what is waiting.
+void WaitForEvents();
 
 }  // namespace toolkit::qt

@@ -29,10 +29,6 @@ class ApplicationDriver {
   virtual void Run() = 0;
   // Ends Run and every nested modal loop.
   virtual void Terminate() = 0;
-  // Dispatches the events already waiting, then returns.
-  virtual void ProcessMessages() = 0;
-  // Waits for at least one event and dispatches what is waiting.
-  virtual void HandleMessage() = 0;
 };
 
 class FormDriver {
@@ -83,8 +79,6 @@ class CanvasDriver {
   virtual void TextOut(int x, int y, std::string_view text, const TFont& font,
                        std::optional<TColor> cell_color) = 0;
   virtual TSize TextExtent(std::string_view text, const TFont& font) = 0;
-  // What the client area shows at (x, y).
-  virtual TColor GetPixel(int x, int y) = 0;
 };
 
 // The colour chooser's custom-colour slots, on every widget set.

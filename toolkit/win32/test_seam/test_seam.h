@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "toolkit/win32/win32_api.h"
+#include "../win32_api.h"
 
 namespace toolkit::win32 {
 
@@ -17,5 +17,10 @@ HWND ButtonWindow(std::string_view form, std::string_view button);
 
 // The next timer started in this process is refused, as when the system has none left.
 void RefuseNextTimer();
+
+// Dispatches the messages already waiting, then returns; leaves WM_QUIT for the program's loop.
+void ProcessEvents();
+// Waits a moment for a message and dispatches what is waiting.
+void WaitForEvents();
 
 }  // namespace toolkit::win32

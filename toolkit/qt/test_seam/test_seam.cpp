@@ -1,10 +1,11 @@
-#include "toolkit/qt/test_seam.h"
+#include "test_seam.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 
-#include "toolkit/qt/convert.h"
-#include "toolkit/qt/form.h"
+#include "convert.h"
+#include "form.h"
 
 namespace toolkit::qt {
 
@@ -20,6 +21,14 @@ QPushButton* ButtonWidget(std::string_view form, std::string_view button) {
   QWidget* window = FormWindow(form);
   if (window == nullptr) return nullptr;
   return window->findChild<QPushButton*>(ToQString(button), Qt::FindDirectChildrenOnly);
+}
+
+void ProcessEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitForEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace toolkit::qt

@@ -22,8 +22,4 @@ TSize TCanvas::TextExtent(std::string_view text) {
   return driver_->TextExtent(text, Font);
 }
 
-TColor TCanvas::Pixels(int x, int y) {
-  return driver_->GetPixel(x, y);
-}
-
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/component_classes.h"
+#include "component_classes.h"
 
 #include <algorithm>
 

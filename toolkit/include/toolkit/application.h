@@ -45,9 +45,6 @@ class TApplication : public TComponent {
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
-  void ProcessMessages();
-  // Waits for an event and dispatches it with whatever else is waiting.
-  void HandleMessage();
 
   // The executable's file name without its extension.
   std::string Title() const;

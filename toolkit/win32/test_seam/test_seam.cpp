@@ -1,8 +1,9 @@
-#include "toolkit/win32/test_seam.h"
+#include "test_seam.h"
 
 #include <string>
 
-#include "toolkit/win32/form.h"
+#include "application.h"
+#include "form.h"
 
 namespace toolkit::win32 {
 
@@ -35,6 +36,23 @@ HWND ButtonWindow(std::string_view form, std::string_view button) {
   HWND window = FormWindow(form);
   const Win32FormDriver* driver = window != nullptr ? FormDriverOf(window) : nullptr;
   return driver != nullptr ? driver->ButtonWindow(button) : nullptr;
+}
+
+void ProcessEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    RouteMessage(message);
+  }
+}
+
+void WaitForEvents() {
+  // Bounded: once the application is ending only WM_QUIT may be left, which wakes no wait.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  ProcessEvents();
 }
 
 }  // namespace toolkit::win32

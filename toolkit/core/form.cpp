@@ -7,7 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/drivers.h"
-#include "toolkit/form_description.h"
+#include "form_description.h"
 
 namespace toolkit {
 

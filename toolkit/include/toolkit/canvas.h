@@ -27,8 +27,6 @@ class TCanvas {
   // cell with its colour first.
   void TextOut(int x, int y, std::string_view text);
   TSize TextExtent(std::string_view text);
-  // The colour the client area shows at (x, y).
-  TColor Pixels(int x, int y);
 
  private:
   std::unique_ptr<CanvasDriver> driver_;

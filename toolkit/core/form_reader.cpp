@@ -1,12 +1,12 @@
-#include "toolkit/form_reader.h"
+#include "form_reader.h"
 
 #include <memory>
 #include <vector>
 
-#include "toolkit/component_classes.h"
+#include "component_classes.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
-#include "toolkit/form_description.h"
+#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
