@@ -235,3 +235,64 @@ TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
 }
 
 }  // namespace
+
+// A platform dialog that fails raises the layer's error with the platform's reason, so a handler
+// that asks until it gets an answer, as the program's colour refusal does, ends instead of
+// reading the failure as a cancel and asking again for ever.
+struct DialogFailureCase {
+  const char* name;
+  std::function<void(headless::Script&)> fail;
+  const char* shown;
+  friend void PrintTo(const DialogFailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DialogFailureTest : public HeadlessTest,
+                          public ::testing::WithParamInterface<DialogFailureCase> {};
+
+TEST_P(DialogFailureTest, EndsTheAskingHandlerInTheErrorBox) {
+  auto& dialog = Form().InsertComponent(std::make_unique<TColorDialog>(Form()));
+  int asked = 0;
+  AddButton("choose", [&](TObject*) {
+    TColor colour = clRed;
+    do {
+      if (++asked > 3) throw std::runtime_error("asked again and again");
+      if (dialog.Execute()) colour = dialog.Color();
+      if (colour == clRed) ShowMessage("red is refused");
+    } while (colour == clRed);
+  });
+  GetParam().fail(headless::TheScript());
+  ASSERT_TRUE(headless::Click("choose"));
+  EXPECT_EQ(asked, 1);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, GetParam().shown);
+  EXPECT_TRUE(Boxes().back().error);
+  EXPECT_FALSE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Application, DialogFailureTest,
+    ::testing::Values(
+        DialogFailureCase{"Chooser",
+                          [](headless::Script& s) { s.chooser_failure = "CDERR_INITIALIZATION"; },
+                          "The colour chooser could not be opened: CDERR_INITIALIZATION"},
+        DialogFailureCase{"MessageBox",
+                          [](headless::Script& s) { s.message_failure = "error 1400"; },
+                          "The message box could not be shown: error 1400"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessTest, AnErrorBoxThatCannotShowTellsStandardErrorAndTheProgramGoesOn) {
+  int clicks = 0;
+  AddButton("button", [&](TObject*) {
+    ++clicks;
+    throw std::runtime_error("it broke");
+  });
+  headless::TheScript().error_box_fails = true;
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(headless::Click("button"));
+  ASSERT_TRUE(headless::Click("button"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(Application->Terminated()) << "a box that showed nothing ended the program";
+  const std::string line = Application->Title() + ": it broke\n";
+  EXPECT_EQ(said, line + line);
+}

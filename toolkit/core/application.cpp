@@ -1,11 +1,9 @@
 #include "toolkit/application.h"
 
-#include <cstdio>
-
+#include "form_reader.h"
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
-#include "form_reader.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
@@ -23,80 +21,82 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   if (initialized_ || terminated_) return;
-  StartUpStep([this] {
-    driver_->Initialize();
-    initialized_ = true;
-  });
+  const bool started = Attempt(
+      [this] {
+        driver_->Initialize();
+        initialized_ = true;
+        title_ = driver_->ExecutableName();
+      },
+      ErrorBox::Fatal);
+  if (!started) FailStartUp();
 }
 
-bool TApplication::StartUpStep(const std::function<void()>& step) noexcept {
+bool TApplication::Attempt(const std::function<void()>& step, ErrorBox box) noexcept {
+  const auto show = [this, box](const std::exception& error) noexcept {
+    try {
+      if (box == ErrorBox::Fatal) {
+        ShowException(error);
+      } else {
+        HandleException(error);
+      }
+    } catch (const std::exception& failure) {
+      // The box itself failed: standard error is the one place left to say it.
+      ReportUnshown(Title(), error.what());
+      ReportUnshown(Title(), failure.what());
+    } catch (...) {
+      ReportUnshown(Title(), error.what());
+    }
+  };
   try {
     step();
     return true;
+  } catch (const EAbort&) {
+    // Unwound on purpose; nothing to report.
   } catch (const std::exception& error) {
-    FailStartUp(error);
+    show(error);
   } catch (...) {
-    FailStartUp(Exception("Unknown error"));
+    show(Exception("Unknown error"));
   }
   return false;
 }
 
-void TApplication::FailStartUp(const std::exception& error) noexcept {
-  ShowFatal(error);
+void TApplication::FailStartUp() noexcept {
   exit_code_ = 1;
   Terminate();
-}
-
-void TApplication::ShowFatal(const std::exception& error) noexcept {
-  try {
-    ShowException(error);
-  } catch (...) {
-    // No box could be shown: standard error is the one place left to say it.
-    std::fprintf(stderr, "%s\n", error.what());
-  }
 }
 
 TForm* TApplication::CreateFormOf(const TFormClass& form_class,
                                   const std::function<std::unique_ptr<TForm>()>& make) {
   // Once the program is ending, say after a failed start, there is nothing to create a form for.
   if (terminated_) return nullptr;
-  try {
-    if (!initialized_) {
-      throw EInvalidOperation(
-          StrCat("Cannot create ", form_class.name, " before the application is initialised"));
-    }
-    std::unique_ptr<TForm> form = make();
-    if (std::optional<std::string> description = driver_->FindFormResource(form_class.name)) {
-      ReadFormDescription(*form, form_class, *description);
-    } else if (RequireDerivedFormResource) {
-      throw EResNotFound(StrCat("Form resource ", form_class.name,
-                                " not found: the class has no stored description"));
-    }
-    TForm& owned = InsertComponent(std::move(form));
-    if (main_form_ == nullptr) main_form_ = &owned;
-    return &owned;
-  } catch (const std::exception& error) {
-    FailFormCreation(error);
-  } catch (...) {
-    FailFormCreation(Exception("Unknown error"));
-  }
-  return nullptr;
-}
-
-void TApplication::FailFormCreation(const std::exception& error) noexcept {
+  TForm* created = nullptr;
+  const bool made = Attempt(
+      [&] {
+        if (!initialized_) {
+          throw EInvalidOperation(
+              StrCat("Cannot create ", form_class.name, " before the application is initialised"));
+        }
+        std::unique_ptr<TForm> form = make();
+        if (std::optional<std::string> description = driver_->FindFormResource(form_class.name)) {
+          ReadFormDescription(*form, form_class, *description);
+        } else if (RequireDerivedFormResource) {
+          throw EResNotFound(StrCat("Form resource ", form_class.name,
+                                    " not found: the class has no stored description"));
+        }
+        created = &InsertComponent(std::move(form));
+      },
+      ErrorBox::Fatal);
   // Without its main form the program has nothing to run; another form is only missing.
-  if (main_form_ == nullptr) {
-    FailStartUp(error);
-  } else {
-    ShowFatal(error);
-  }
+  if (!made && main_form_ == nullptr) FailStartUp();
+  if (made && main_form_ == nullptr) main_form_ = created;
+  return created;
 }
 
 void TApplication::Run() {
   if (terminated_ || main_form_ == nullptr) return;
-  if (!StartUpStep([this] { main_form_->Show(); })) return;
+  if (!Attempt([this] { main_form_->Show(); }, ErrorBox::Fatal)) return FailStartUp();
   // Handlers' errors stop in DispatchEvent; what reaches here is the loop's own failure.
-  StartUpStep([this] { driver_->Run(); });
+  if (!Attempt([this] { driver_->Run(); }, ErrorBox::Fatal)) FailStartUp();
 }
 
 void TApplication::Terminate() {
@@ -105,7 +105,7 @@ void TApplication::Terminate() {
 }
 
 std::string TApplication::Title() const {
-  return driver_->ExecutableName();
+  return initialized_ ? title_ : driver_->ExecutableName();
 }
 
 void TApplication::MessageBox(std::string_view text) {

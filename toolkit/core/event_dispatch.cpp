@@ -1,8 +1,5 @@
 // Where the platform's events reach the core: handlers run from here, and an error a handler
-// raises is caught here and shown in the application's error box.
-#include <cstdio>
-#include <exception>
-
+// raises is shown in the application's error box.
 #include "toolkit/application.h"
 #include "toolkit/event_sink.h"
 #include "toolkit/exceptions.h"
@@ -10,23 +7,11 @@
 namespace toolkit {
 
 void DispatchEvent(EventSink& target, PlatformEvent event) noexcept {
-  // Once the application is ending, nothing more is delivered: no late tick draws on a
-  // closing window.
-  if (Application != nullptr && Application->Terminated()) return;
-  try {
-    try {
-      target.HandlePlatformEvent(event);
-    } catch (const EAbort&) {
-      // Unwound on purpose; nothing to report.
-    } catch (const std::exception& error) {
-      if (Application != nullptr) Application->HandleException(error);
-    } catch (...) {
-      if (Application != nullptr) Application->HandleException(Exception("Unknown error"));
-    }
-  } catch (const std::exception& error) {
-    // The error box itself failed; the widget set's loop must still never see an exception.
-    std::fprintf(stderr, "error while reporting an error: %s\n", error.what());
-  }
+  // Without an application, or once it is ending, nothing more is delivered: no late tick draws
+  // on a closing window.
+  if (Application == nullptr || Application->Terminated()) return;
+  Application->Attempt([&] { target.HandlePlatformEvent(event); },
+                       TApplication::ErrorBox::GoOnOrEnd);
 }
 
 }  // namespace toolkit

@@ -4,17 +4,20 @@
 #include <limits>
 #include <vector>
 
+#include "form_description.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/drivers.h"
-#include "form_description.h"
 
 namespace toolkit {
 
-TForm::TForm() : driver_(NewFormDriver(*this)), canvas_(std::make_unique<TCanvas>(*driver_)) {
+TForm::TForm()
+    : TControl(320, 240),
+      driver_(NewFormDriver(*this)),
+      canvas_(std::make_unique<TCanvas>(*driver_)) {
   font_.Height = -12;
   driver_->SetFont(font_);
-  driver_->SetBounds(left_, top_, client_width_, client_height_);
+  SetBounds(0, 0, Width(), Height());
   canvas_->Font = font_;
 }
 
@@ -28,22 +31,15 @@ FormDriver& TComponent::FormDriverOf(const TForm& form) {
   return *form.driver_;
 }
 
-void TForm::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
-  driver_->SetCaption(caption_);
+ControlDriver& TForm::Control() const {
+  return *driver_;
 }
 
 int TForm::Left() const {
-  return visible_ ? driver_->Position().x : left_;
+  return visible_ ? driver_->Position().x : TControl::Left();
 }
 int TForm::Top() const {
-  return visible_ ? driver_->Position().y : top_;
-}
-
-void TForm::SetPosition(int left, int top) {
-  left_ = left;
-  top_ = top;
-  driver_->SetBounds(left_, top_, client_width_, client_height_);
+  return visible_ ? driver_->Position().y : TControl::Top();
 }
 
 int TForm::ClientWidth() const {
@@ -51,12 +47,6 @@ int TForm::ClientWidth() const {
 }
 int TForm::ClientHeight() const {
   return driver_->ClientSize().cy;
-}
-
-void TForm::SetClientSize(int width, int height) {
-  client_width_ = width;
-  client_height_ = height;
-  driver_->SetBounds(left_, top_, client_width_, client_height_);
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -106,17 +96,11 @@ void TForm::Loaded() {
 }
 
 void TForm::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {
-  if (p.name == "Caption") {
-    SetCaption(StringValue(p));
-  } else if (p.name == "Left") {
-    SetPosition(CoordinateValue(p), top_);
-  } else if (p.name == "Top") {
-    SetPosition(left_, CoordinateValue(p));
-  } else if (p.name == "Width" || p.name == "ClientWidth") {
-    // Width and height are measured without the frame, so they are the client size.
-    SetClientSize(ExtentValue(p), client_height_);
-  } else if (p.name == "Height" || p.name == "ClientHeight") {
-    SetClientSize(client_width_, ExtentValue(p));
+  // A form's width and height are measured without the frame, so they are the client size.
+  if (p.name == "ClientWidth") {
+    SetClientSize(ExtentValue(p), Height());
+  } else if (p.name == "ClientHeight") {
+    SetClientSize(Width(), ExtentValue(p));
   } else if (p.name == "Font.Height") {
     TFont font = font_;
     font.Height = static_cast<int>(IntegerValue(p, -1000, 1000));
@@ -128,12 +112,8 @@ void TForm::ReadProperty(const DescribedProperty& p, const HandlerLookup& handle
   } else if (p.name == "LibraryVersion") {
     StringValue(p);  // records what wrote the description; no effect
   } else {
-    TComponent::ReadProperty(p, handlers);
+    TControl::ReadProperty(p, handlers);
   }
-}
-
-void TForm::NameChanged() {
-  driver_->SetName(Name());
 }
 
 }  // namespace toolkit

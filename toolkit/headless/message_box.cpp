@@ -3,12 +3,17 @@
 #include <string>
 
 #include "session.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/str_cat.h"
 
 namespace toolkit::headless {
 
 void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_view caption,
                                            std::string_view text) {
   Script& script = TheSession().script;
+  if (script.message_failure) {
+    throw Exception(StrCat("The message box could not be shown: ", *script.message_failure));
+  }
   script.boxes.push_back({std::string(caption), std::string(text), false, false});
   if (script.while_modal) script.while_modal();
 }
@@ -16,6 +21,10 @@ void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_vi
 ErrorChoice HeadlessMessageBoxDriver::ShowError(FormDriver* /*owner*/, std::string_view caption,
                                                 std::string_view text, bool can_end) {
   Script& script = TheSession().script;
+  if (script.error_box_fails) {
+    ReportUnshown(caption, text);
+    return ErrorChoice::GoOn;
+  }
   script.boxes.push_back({std::string(caption), std::string(text), true, can_end});
   if (script.while_modal) script.while_modal();
   if (script.error_choices.empty()) return ErrorChoice::GoOn;

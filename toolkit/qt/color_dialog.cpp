@@ -7,12 +7,14 @@
 
 #include "color_chooser.h"
 #include "convert.h"
+#include "toolkit/exceptions.h"
 
 namespace toolkit::qt {
 
 std::optional<ColorDialogAnswer> QtColorDialogDriver::Execute(const ColorDialogRequest& request) {
-  // Before the windowing system is up there is nothing to choose with.
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    throw Exception("The colour chooser cannot be opened: the windowing system is not running");
+  }
   std::array<QColor, kCustomColorCount> custom_colors;
   std::ranges::transform(request.custom_colors, custom_colors.begin(), ToQColor);
   // On the heap and guarded: if the owner goes while the chooser is open, it takes the chooser.

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "convert.h"
+#include "toolkit/exceptions.h"
 
 namespace toolkit::qt {
 
@@ -132,7 +133,20 @@ bool FormWidget::focusNextPrevChild(bool next) {
   return false;
 }
 
-QtFormDriver::QtFormDriver(EventSink& form) : widget_(new FormWidget(form)) {}
+namespace {
+
+// Qt ends the process when a widget is made before the application object; the layer's error
+// says it instead.
+FormWidget* NewFormWidget(EventSink& form) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    throw Exception("Cannot create a window: the windowing system is not running");
+  }
+  return new FormWidget(form);
+}
+
+}  // namespace
+
+QtFormDriver::QtFormDriver(EventSink& form) : widget_(NewFormWidget(form)) {}
 
 QtFormDriver::~QtFormDriver() {
   delete widget_;

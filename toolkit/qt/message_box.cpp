@@ -4,12 +4,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "convert.h"
 #include "form.h"
+#include "toolkit/exceptions.h"
 
 namespace toolkit::qt {
 
@@ -19,11 +19,9 @@ QWidget* ParentOf(FormDriver* owner) {
   return owner != nullptr ? &static_cast<QtFormDriver*>(owner)->Widget() : nullptr;
 }
 
-// Before the windowing system is up there is no box to show; the text goes to stderr instead.
-bool CanShow(std::string_view caption, std::string_view text) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) return true;
-  std::fprintf(stderr, "%s: %s\n", std::string(caption).c_str(), std::string(text).c_str());
-  return false;
+// Before the windowing system is up there is no box to show.
+bool WindowingSystemUp() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 // Runs a box made on the heap modally and deletes it. Guarded, as the chooser is: if the owner
@@ -42,7 +40,9 @@ std::optional<QMessageBox::ButtonRole> Run(QMessageBox* made) {
 
 void QtMessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption,
                                      std::string_view text) {
-  if (!CanShow(caption, text)) return;
+  if (!WindowingSystemUp()) {
+    throw Exception("The message box cannot be shown: the windowing system is not running");
+  }
   auto* box = new QMessageBox(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
                               QMessageBox::Ok, ParentOf(owner));
   box->setObjectName(QStringLiteral("toolkit_message_box"));
@@ -51,7 +51,10 @@ void QtMessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption
 
 ErrorChoice QtMessageBoxDriver::ShowError(FormDriver* owner, std::string_view caption,
                                           std::string_view text, bool can_end) {
-  if (!CanShow(caption, text)) return ErrorChoice::EndProgram;
+  if (!WindowingSystemUp()) {
+    ReportUnshown(caption, text);
+    return ErrorChoice::GoOn;
+  }
   auto* box = new QMessageBox(QMessageBox::Critical, ToQString(caption), ToQString(text),
                               QMessageBox::Ok, ParentOf(owner));
   box->setObjectName(QStringLiteral("toolkit_error_box"));

@@ -7,8 +7,48 @@
 
 #include "convert.h"
 #include "form.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/str_cat.h"
 
 namespace toolkit::win32 {
+
+namespace {
+
+// The name the common dialogs' headers give an extended error.
+std::string CommonDialogError(DWORD error) {
+  switch (error) {
+    case CDERR_DIALOGFAILURE:
+      return "CDERR_DIALOGFAILURE";
+    case CDERR_STRUCTSIZE:
+      return "CDERR_STRUCTSIZE";
+    case CDERR_INITIALIZATION:
+      return "CDERR_INITIALIZATION";
+    case CDERR_NOTEMPLATE:
+      return "CDERR_NOTEMPLATE";
+    case CDERR_NOHINSTANCE:
+      return "CDERR_NOHINSTANCE";
+    case CDERR_LOADSTRFAILURE:
+      return "CDERR_LOADSTRFAILURE";
+    case CDERR_FINDRESFAILURE:
+      return "CDERR_FINDRESFAILURE";
+    case CDERR_LOADRESFAILURE:
+      return "CDERR_LOADRESFAILURE";
+    case CDERR_LOCKRESFAILURE:
+      return "CDERR_LOCKRESFAILURE";
+    case CDERR_MEMALLOCFAILURE:
+      return "CDERR_MEMALLOCFAILURE";
+    case CDERR_MEMLOCKFAILURE:
+      return "CDERR_MEMLOCKFAILURE";
+    case CDERR_NOHOOK:
+      return "CDERR_NOHOOK";
+    case CDERR_REGISTERMSGFAIL:
+      return "CDERR_REGISTERMSGFAIL";
+    default:
+      return StrCat("error ", static_cast<unsigned long>(error));
+  }
+}
+
+}  // namespace
 
 std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
@@ -22,7 +62,12 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;
-  if (!ChooseColorW(&settings)) return std::nullopt;
+  if (!ChooseColorW(&settings)) {
+    // Cancel, or a failure, which the common dialogs tell apart only by their extended error.
+    const DWORD error = CommDlgExtendedError();
+    if (error == 0) return std::nullopt;
+    throw Exception(StrCat("The colour chooser could not be opened: ", CommonDialogError(error)));
+  }
 
   ColorDialogAnswer answer;
   answer.color = static_cast<TColor>(settings.rgbResult);

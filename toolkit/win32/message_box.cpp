@@ -61,13 +61,16 @@ int Show(FormDriver* owner, std::string_view caption, const std::wstring& text, 
 
 void Win32MessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption,
                                         std::string_view text) {
-  Show(owner, caption, Widen(text), MB_OK);
+  if (Show(owner, caption, Widen(text), MB_OK) == 0) {
+    throw Exception(StrCat("The message box could not be shown: error ",
+                           static_cast<unsigned long>(GetLastError())));
+  }
 }
 
 ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view caption,
                                              std::string_view text, bool can_end) {
   if (!can_end) {
-    Show(owner, caption, Widen(text), MB_OK | MB_ICONERROR);
+    if (Show(owner, caption, Widen(text), MB_OK | MB_ICONERROR) == 0) ReportUnshown(caption, text);
     return ErrorChoice::GoOn;
   }
   // MessageBoxW's Cancel is also what Escape and the close box answer, so ending the program
@@ -78,6 +81,7 @@ ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view
     // the close box cannot answer.
     const std::wstring message = Widen(text) + L"\n\nGo on? No ends the program.";
     const int answer = Show(owner, caption, message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON1);
+    if (answer == 0) ReportUnshown(caption, text);
     return answer == IDNO ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
   }
   const std::wstring wide_caption = Widen(caption);
@@ -97,7 +101,8 @@ ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view
   config.pfCallback = OnTaskDialogEvent;
   int pressed = IDOK;
   if (FAILED(task_dialog(&config, &pressed, nullptr, nullptr))) {
-    throw EOutOfResources(StrCat("Cannot show the error box for: ", text));
+    ReportUnshown(caption, text);
+    return ErrorChoice::GoOn;
   }
   return pressed == kEndProgramId ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
 }

@@ -31,14 +31,20 @@ class ApplicationDriver {
   virtual void Terminate() = 0;
 };
 
-class FormDriver {
+// What every widget that shows a component does: a window or a control on one.
+class ControlDriver {
  public:
-  virtual ~FormDriver() = default;
-  // The component's name, which the native window carries for test automation to find it by.
+  virtual ~ControlDriver() = default;
+  // The component's name, which the native widget carries for test automation to find it by.
   virtual void SetName(std::string_view name) = 0;
   virtual void SetCaption(std::string_view caption) = 0;
-  // The frame's top-left corner on the screen and the client area's size.
-  virtual void SetBounds(int left, int top, int client_width, int client_height) = 0;
+  // A form: the frame's top-left corner on the screen and the client area's size. A control: its
+  // rectangle in its form's client coordinates.
+  virtual void SetBounds(int left, int top, int width, int height) = 0;
+};
+
+class FormDriver : public ControlDriver {
+ public:
   // The font the form's controls show their captions in.
   virtual void SetFont(const TFont& font) = 0;
   virtual void Show() = 0;
@@ -48,14 +54,8 @@ class FormDriver {
   virtual TPoint Position() const = 0;
 };
 
-class ButtonDriver {
+class ButtonDriver : public ControlDriver {
  public:
-  virtual ~ButtonDriver() = default;
-  // The component's name, which the native control carries for test automation to find it by.
-  virtual void SetName(std::string_view name) = 0;
-  virtual void SetCaption(std::string_view caption) = 0;
-  // Client coordinates of the parent form.
-  virtual void SetBounds(int left, int top, int width, int height) = 0;
   // Makes the button the next stop after `previous` in its form's tab order (first if null).
   virtual void SetTabOrderAfter(ButtonDriver* previous) = 0;
 };
@@ -116,7 +116,11 @@ class MessageBoxDriver {
 
 std::unique_ptr<ApplicationDriver> NewApplicationDriver();
 std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver();
-// A driver keeps the sink and the form driver it is given; both outlive it (docs/architecture.md).
+// A driver may keep the sink it is given, its component, which owns it and so outlives it. A
+// button's or canvas's driver may keep what lives inside the form it is made on, since a button
+// and a canvas go before their form. A timer's or chooser's may outlive the form: it keeps
+// nothing of the form's driver, the chooser only the form's native window, guarded
+// (docs/architecture.md, Ownership).
 std::unique_ptr<FormDriver> NewFormDriver(EventSink& form);
 std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent);
 std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner);

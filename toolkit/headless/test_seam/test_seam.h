@@ -30,6 +30,11 @@ struct Script {
   std::deque<ErrorChoice> error_choices;                         // none left: go on
   // Runs inside each box and chooser while it is open, as events that arrive behind it.
   std::function<void()> while_modal;
+  // The platform fails to open the chooser, or to show a message or error box, for this reason;
+  // each driver reports it as a platform driver does (the error box cannot show and goes on).
+  std::optional<std::string> chooser_failure;
+  std::optional<std::string> message_failure;
+  bool error_box_fails = false;
 
   std::vector<ShownBox> boxes;
   std::vector<ColorDialogRequest> chooser_requests;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "toolkit/component.h"
+#include "toolkit/event_sink.h"
 #include "toolkit/published.h"
 
 namespace toolkit {
@@ -63,18 +64,25 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
 
  private:
+  friend void DispatchEvent(EventSink& target, PlatformEvent event) noexcept;
+
+  // How an error that a step raises is shown: in a box that lets the user go on or end the
+  // program, or in one that only tells, since nothing is left to go on with.
+  enum class ErrorBox { GoOnOrEnd, Fatal };
+
+  // The one place where the layer turns errors into boxes: runs `step`, and shows whatever it
+  // raises in the error box, or on standard error where the box itself fails. EAbort unwinds
+  // without a report. False when the step raised.
+  bool Attempt(const std::function<void()>& step, ErrorBox box) noexcept;
+  // The program cannot start: nothing more runs, and it ends with exit code 1.
+  void FailStartUp() noexcept;
   // The main form's window, which the boxes are modal over; none before there is a main form.
   FormDriver* BoxOwner() const;
   TForm* CreateFormOf(const TFormClass& form_class,
                       const std::function<std::unique_ptr<TForm>()>& make);
-  // Runs one step of starting the program; false when it failed, and the program ends.
-  bool StartUpStep(const std::function<void()>& step) noexcept;
-  void FailStartUp(const std::exception& error) noexcept;
-  void FailFormCreation(const std::exception& error) noexcept;
-  // Shows an error in the error box, or on standard error if the box fails too.
-  void ShowFatal(const std::exception& error) noexcept;
 
   std::unique_ptr<ApplicationDriver> driver_;
+  std::string title_;  // taken once the platform is up: the executable may be replaced later
   std::unique_ptr<MessageBoxDriver> message_boxes_;
   TForm* main_form_ = nullptr;
   bool initialized_ = false;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/component.h"
+#include "toolkit/control.h"
 #include "toolkit/event_sink.h"
 
 namespace toolkit {
@@ -12,7 +12,7 @@ namespace toolkit {
 class ButtonDriver;
 class TForm;
 
-class TButton : public TComponent, private EventSink {
+class TButton : private EventSink, public TControl {
  public:
   // The button is a child of `parent`; the caller hands it to its owner.
   explicit TButton(TForm& parent);
@@ -20,15 +20,6 @@ class TButton : public TComponent, private EventSink {
 
   static constexpr std::string_view kClassName = "TButton";
   std::string_view ClassName() const override { return kClassName; }
-
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
-
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void SetBounds(int left, int top, int width, int height);
 
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int tab_order);
@@ -44,16 +35,11 @@ class TButton : public TComponent, private EventSink {
  private:
   friend class TForm;  // links the buttons' tab stops
 
+  ControlDriver& Control() const override;
   void HandlePlatformEvent(PlatformEvent event) override;
-  void NameChanged() override;
 
   TForm& parent_;
   std::unique_ptr<ButtonDriver> driver_;
-  std::string caption_;
-  int left_ = 0;
-  int top_ = 0;
-  int width_ = 75;
-  int height_ = 25;
   int tab_order_ = -1;
   TNotifyEvent on_click_;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/canvas.h"
-#include "toolkit/component.h"
+#include "toolkit/control.h"
 #include "toolkit/event_sink.h"
 #include "toolkit/graphics.h"
 
@@ -14,25 +14,23 @@ namespace toolkit {
 
 class FormDriver;
 
-class TForm : public TComponent, private EventSink {
+class TForm : private EventSink, public TControl {
  public:
   TForm();
   ~TForm() override;
 
   std::string_view ClassName() const override { return "TForm"; }
 
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
+  // The frame's top-left corner on the screen, read from the window while it is shown.
+  int Left() const override;
+  int Top() const override;
+  void SetPosition(int left, int top) { SetBounds(left, top, Width(), Height()); }
 
-  // The frame's top-left corner on the screen.
-  int Left() const;
-  int Top() const;
-  void SetPosition(int left, int top);
-
-  // The client area's size, read from the window at the moment of the call.
+  // The client area's size, read from the window at the moment of the call. Width and Height
+  // are the size the form was given.
   int ClientWidth() const;
   int ClientHeight() const;
-  void SetClientSize(int width, int height);
+  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
 
   // The font the form's controls show their captions in; the canvas starts with a copy of it.
   const TFont& Font() const { return font_; }
@@ -53,16 +51,11 @@ class TForm : public TComponent, private EventSink {
  private:
   friend class TComponent;  // hands the driver to the components made on the form
 
+  ControlDriver& Control() const override;
   void HandlePlatformEvent(PlatformEvent event) override;
-  void NameChanged() override;
 
   std::unique_ptr<FormDriver> driver_;
   std::unique_ptr<TCanvas> canvas_;
-  std::string caption_;
-  int left_ = 0;
-  int top_ = 0;
-  int client_width_ = 320;
-  int client_height_ = 240;
   TFont font_;
   bool visible_ = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 namespace toolkit {
 
@@ -39,5 +40,9 @@ class EInvalidOperation : public Exception {
  public:
   using Exception::Exception;
 };
+
+// Where no box can be shown, standard error is the one place left to say it: one line with the
+// box's caption and text.
+void ReportUnshown(std::string_view caption, std::string_view text);
 
 }  // namespace toolkit
