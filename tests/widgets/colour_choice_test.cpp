@@ -217,3 +217,19 @@ TEST_F(ColourTest, NoDialogOpensOnceTheProgramIsEnding) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+// Run with comdlg32.dll kept from loading (WINEDLLOVERRIDES=comdlg32=d, set by its ctest entry):
+// the chooser's library is loaded on first use, and its failure to load is the error box naming
+// it, after which the program goes on.
+TEST_F(ZorbelTest, WithoutComdlg32TheChooserSaysWhichLibraryFailedAndTheProgramGoesOn) {
+  boxes_->AnswerNext("OK");
+  automation::PressButton(*Form().colour_button);
+  ASSERT_EQ(boxes_->Seen().size(), 1u);
+  EXPECT_NE(boxes_->Seen()[0].text.find("comdlg32.dll"), std::string::npos)
+      << boxes_->Seen()[0].text;
+  EXPECT_FALSE(Application->Terminated());
+  Go();
+  EXPECT_TRUE(RunsToTheGreetingOn(clWhite));
+}
+#endif

@@ -7,6 +7,8 @@
 
 #include "convert.h"
 #include "form.h"
+// The common dialogs' extended errors, which the lean Windows headers leave out.
+#include <cderr.h>
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
 
@@ -48,10 +50,25 @@ std::string CommonDialogError(DWORD error) {
   }
 }
 
+// comdlg32.dll comes in through a delay-load import, whose failure to load is an SEH exception
+// that C++ cannot catch: the program would end in the system's crash dialog. Loading it first
+// turns a missing or broken DLL into the layer's error; the delay-load import then finds it
+// loaded. It stays loaded, as the import would have kept it.
+void RequireCommonDialogs() {
+  if (GetModuleHandleW(L"comdlg32.dll") != nullptr) return;
+  if (LoadLibraryW(L"comdlg32.dll") == nullptr) {
+    throw Exception(
+        StrCat("The colour chooser could not be opened: comdlg32.dll could not be "
+               "loaded (error ",
+               static_cast<unsigned long>(GetLastError()), ")"));
+  }
+}
+
 }  // namespace
 
 std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
+  RequireCommonDialogs();
   COLORREF custom[kCustomColorCount];
   for (std::size_t i = 0; i < kCustomColorCount; ++i)
     custom[i] = ToColorRef(request.custom_colors[i]);
