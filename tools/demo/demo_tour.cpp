@@ -110,8 +110,7 @@ XWindow Tour::AwaitWindow(const std::string& title, const std::string& failure, 
 }
 
 void Tour::Focus(XWindow window, const std::string& what) {
-  Await(what + " did not take the keyboard", kStepLimit,
-        [&] { return x_->Focus(window, 200ms); });
+  Await(what + " did not take the keyboard", kStepLimit, [&] { return x_->Focus(window, 200ms); });
 }
 
 Rect Tour::Around(std::initializer_list<XWindow> windows) {

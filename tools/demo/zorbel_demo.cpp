@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     options.wine_prefix = (fs::path(options.program).parent_path().parent_path() / "wineprefix");
   }
   try {
-    for (const std::string& shot : demo::TakeTour(options, stop)) std::printf("  %s\n", shot.c_str());
+    for (const std::string& shot : demo::TakeTour(options, stop))
+      std::printf("  %s\n", shot.c_str());
     return 0;
   } catch (const demo::Stopped& stopped) {
     std::fprintf(stderr, "zorbel_demo: %s\n", stopped.what());
