@@ -1,7 +1,6 @@
 // What differs between the builds of the program that the end-to-end tests, the benchmarks and
-// the demo run: how it starts and
-// ends, where its client area lies inside its top-level window, its default look, and how a
-// user works the platform's colour chooser.
+// the demo run: how it starts and ends, where its client area lies inside its top-level window,
+// its default look, and how a user works the platform's colour chooser.
 #pragma once
 
 #include <functional>
