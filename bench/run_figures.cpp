@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "pixel_measures.h"
 #include "process_stats.h"
 
 namespace bench {
@@ -11,13 +12,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-bool IsRed(e2e::Rgb p) {
-  return p.r >= 200 && p.g <= 80 && p.b <= 80;
-}
-
-bool IsDark(e2e::Rgb p) {
-  return p.r + p.g + p.b < 3 * 96;
-}
+using e2e::IsDark;
+using e2e::IsRed;
 
 double MillisSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "main_window_layout.h"
 #include "program_under_test.h"
 #include "x_driver.h"
 
 namespace bench {
 
-inline constexpr char kTitle[] = "Trial Program for Zorbel";
-// GO, in client coordinates, and the ticks one run of the animation takes (200 px, 4 a tick).
-inline constexpr e2e::Rect kGoButton{400, 320, 105, 55};
+using e2e::kGoButton;
+using e2e::kTitle;
+// The ticks one run of the animation takes (200 px, 4 a tick).
 inline constexpr int kTicks = 50;
 
 struct RunFigures {

@@ -70,6 +70,7 @@ class OnDisplay final : public ProgramUnderTest {
   }
   Rgb FaceColour() const override { return program_->FaceColour(); }
   std::string ChooserTitle() const override { return program_->ChooserTitle(); }
+  void TypeColour(XDriver& x, Rgb colour) override { program_->TypeColour(x, colour); }
   void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
                     bool keep_as_custom) override {
     program_->ChooseColour(x, chooser, colour, keep_as_custom);

@@ -89,6 +89,12 @@ Process::Process(const Options& options) {
   if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
   if (pid_ == 0) {
     setpgid(0, 0);
+    // A parent that waits for its signals blocks them; its children must not inherit that.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
     if (options.inherit_fd >= 0) fcntl(options.inherit_fd, F_SETFD, 0);
@@ -139,7 +145,7 @@ VirtualScreen::VirtualScreen(int width, int height) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  server_.emplace(Process::Options{.argv = {ZORBEL_E2E_XVFB, "-displayfd", std::to_string(fds[1]),
+  server_.emplace(Process::Options{.argv = {ZORBEL_XVFB, "-displayfd", std::to_string(fds[1]),
                                             "-screen", "0", screen, "-nolisten", "tcp"},
                                    .set_env = {},
                                    .unset_env = {},
@@ -190,6 +196,27 @@ std::string TextProperty(Display* display, XWindow window, Atom property, Atom t
   return text;
 }
 
+// A property of 32-bit items (XIDs, cardinals), as Xlib hands them: in longs.
+std::vector<unsigned long> LongsProperty(Display* display, XWindow window, const char* name,
+                                         Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                         &actual, &format, &count, &left, &data) == Success &&
+      data != nullptr) {
+    if (actual == type && format == 32) {
+      const auto* longs = reinterpret_cast<const unsigned long*>(data);
+      items.assign(longs, longs + count);
+    }
+    XFree(data);
+  }
+  return items;
+}
+
 }  // namespace
 
 XDriver::XDriver(const std::string& display_name) {
@@ -206,23 +233,30 @@ XDriver::~XDriver() {
 }
 
 std::optional<XWindow> XDriver::FindWindow(const std::string& title) {
-  // With no window manager the program's top-level windows are the root's children.
+  // Without a window manager the program's top-level windows are the root's children; a manager
+  // puts them in frames of its own and lists them on the root.
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
   if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
     return std::nullopt;
-  std::optional<XWindow> found;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, children[i], &attributes) &&
-        attributes.map_state == IsViewable &&
-        (NetWmName(children[i]) == title || WmName(children[i]) == title))
-      found = children[i];
-  }
+  std::vector<XWindow> candidates(children, children + count);
   if (children != nullptr) XFree(children);
-  return found;
+  const std::vector<unsigned long> managed =
+      LongsProperty(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
+  candidates.insert(candidates.end(), managed.begin(), managed.end());
+  for (const XWindow candidate : candidates) {
+    if (IsShown(candidate) && (NetWmName(candidate) == title || WmName(candidate) == title))
+      return candidate;
+  }
+  return std::nullopt;
+}
+
+bool XDriver::HasWindowManager() {
+  return !LongsProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK",
+                        XA_WINDOW)
+              .empty();
 }
 
 bool XDriver::IsShown(XWindow window) {
@@ -254,6 +288,19 @@ Rect XDriver::ScreenRect(XWindow window) {
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
   return {x, y, attributes.width, attributes.height};
+}
+
+Rect XDriver::FrameRect(XWindow window) {
+  const Rect inner = ScreenRect(window);
+  // Left, right, top and bottom widths; unset where no manager framed the window.
+  const std::vector<unsigned long> extents =
+      LongsProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  if (extents.size() != 4) return inner;
+  const int left = static_cast<int>(extents[0]);
+  const int right = static_cast<int>(extents[1]);
+  const int top = static_cast<int>(extents[2]);
+  const int bottom = static_cast<int>(extents[3]);
+  return {inner.x - left, inner.y - top, inner.width + left + right, inner.height + top + bottom};
 }
 
 Image XDriver::Capture(const Rect& rect) {
@@ -308,6 +355,19 @@ void XDriver::Drag(int from_x, int from_y, int to_x, int to_y) {
 }
 
 bool XDriver::Focus(XWindow window, Millis limit) {
+  // A window manager that stacks and decorates the active window is asked first, as a pager
+  // asks it; without one the X server's focus is all there is.
+  if (HasWindowManager()) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
   return WaitUntil(
       [&] {
         XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);

@@ -1,5 +1,5 @@
-// The Windows build: the .exe under 64-bit Wine in a Wine prefix of the tests' own, set up for an
-// X server with no window manager, so that Wine draws each window's frame itself.
+// The Windows build: the .exe under 64-bit Wine in a Wine prefix of the caller's, which the Wine
+// runner sets up so that Wine draws each window's frame itself, window manager or not.
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,7 +24,7 @@ class WineProgram final : public ProgramUnderTest {
     process_.reset();
     if (keep_server_) return;
     // The prefix's server and services would outlive the program, on this test's X server.
-    Process kill({.argv = {ZORBEL_E2E_WINESERVER, "-k"},
+    Process kill({.argv = {ZORBEL_WINESERVER, "-k"},
                   .set_env = {{"WINEPREFIX", prefix_}},
                   .unset_env = {},
                   .inherit_fd = -1,
@@ -36,7 +36,7 @@ class WineProgram final : public ProgramUnderTest {
 
   void Start(const std::string& display) override {
     // The runner creates the prefix on its first use; it needs the display for that too.
-    process_.emplace(Process::Options{.argv = {ZORBEL_E2E_WINE_RUN, executable_},
+    process_.emplace(Process::Options{.argv = {ZORBEL_WINE_RUN, executable_},
                                       .set_env = {{"DISPLAY", display}, {"WINEPREFIX", prefix_}},
                                       .unset_env = {},
                                       .inherit_fd = -1,
@@ -63,20 +63,14 @@ class WineProgram final : public ProgramUnderTest {
   Rgb FaceColour() const override { return {0xF5, 0xF5, 0xF5}; }
 
   // By keyboard: each label's mnemonic takes the focus to its field and selects what it holds.
-  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
-                    bool keep_as_custom) override {
-    if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
-    if (colour) {
-      const std::pair<const char*, int> fields[] = {
-          {"alt+r", colour->r}, {"alt+g", colour->g}, {"alt+b", colour->b}};
-      for (const auto& [mnemonic, value] : fields) {
-        std::string keys = mnemonic;
-        for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
-        x.Keys(keys);
-      }
+  void TypeColour(XDriver& x, Rgb colour) override {
+    const std::pair<const char*, int> fields[] = {
+        {"alt+r", colour.r}, {"alt+g", colour.g}, {"alt+b", colour.b}};
+    for (const auto& [mnemonic, value] : fields) {
+      std::string keys = mnemonic;
+      for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
+      x.Keys(keys);
     }
-    if (keep_as_custom) x.Keys("alt+a");  // "Add to Custom Colors"
-    x.Keys("Return");
   }
 
  private:

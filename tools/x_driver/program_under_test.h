@@ -1,6 +1,6 @@
-// What differs between the builds of the program the scenarios run against: how it starts and
-// ends, where its client area lies inside its top-level window, its default look, and how a
-// user works the platform's colour chooser.
+// What differs between the builds of the program that the end-to-end tests, the benchmarks and
+// the demo run: how it starts and ends, where its client area lies inside its top-level window,
+// its default look, and how a user works the platform's colour chooser.
 #pragma once
 
 #include <functional>
@@ -30,11 +30,18 @@ class ProgramUnderTest {
   virtual Rgb FaceColour() const = 0;
   // The colour chooser's caption: Linux shows the program's Title, Windows its own.
   virtual std::string ChooserTitle() const = 0;
+  // Types `colour` into the open colour chooser, which has the keyboard, and leaves it open.
+  virtual void TypeColour(XDriver& x, Rgb colour) = 0;
   // In the open colour chooser (its top-level window given), sets `colour` and confirms with
   // OK; with no colour, confirms the one it shows. With `keep_as_custom`, adds it to the
   // chooser's custom colours first.
   virtual void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
-                            bool keep_as_custom = false) = 0;
+                            bool keep_as_custom = false) {
+    if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
+    if (colour) TypeColour(x, *colour);
+    if (keep_as_custom) x.Keys("alt+a");  // "Add to Custom Colors"
+    x.Keys("Return");
+  }
 };
 
 // One build the scenarios run against; `name` ends the test names (letters and digits).

@@ -1,5 +1,5 @@
 // Drives a program from outside as a user would: a virtual X server of its own, child processes
-// that never outlive the test, window lookup, mouse and keys, and pixels read off the screen.
+// that never outlive their driver, window lookup, mouse and keys, and pixels read off the screen.
 #pragma once
 
 #include <sys/types.h>
@@ -83,8 +83,9 @@ struct ExitStatus {
 };
 std::string ToString(const ExitStatus& status);
 
-// A child process in a process group of its own. It dies with the test process, and the
-// destructor ends the whole group, so nothing it started is left behind.
+// A child process in a process group of its own, with the default signal mask and dispositions.
+// It dies with the process that started it, and the destructor ends the whole group, so nothing
+// it started is left behind.
 class Process {
  public:
   struct Options {
@@ -131,14 +132,19 @@ class XDriver {
   XDriver(const XDriver&) = delete;
   XDriver& operator=(const XDriver&) = delete;
 
-  // A mapped top-level window whose title is exactly `title`.
+  // A mapped top-level window whose title is exactly `title`: the root's own children, and the
+  // windows a window manager manages (_NET_CLIENT_LIST) inside its frames.
   std::optional<XWindow> FindWindow(const std::string& title);
+  // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK on the root).
+  bool HasWindowManager();
   bool IsShown(XWindow window);  // mapped, and so are its ancestors
   // _NET_WM_NAME (UTF-8) and WM_NAME; empty when unset.
   std::string NetWmName(XWindow window);
   std::string WmName(XWindow window);
   // The window's own area (inside any border) in screen coordinates.
   Rect ScreenRect(XWindow window);
+  // The same with the frame a window manager puts around it (_NET_FRAME_EXTENTS), if any.
+  Rect FrameRect(XWindow window);
   Image Capture(const Rect& screen_rect);
 
   void MoveMouse(int x, int y);

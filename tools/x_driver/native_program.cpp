@@ -38,7 +38,7 @@ class NativeProgram final : public ProgramUnderTest {
     return process_ ? process_->WaitForExit(limit) : std::nullopt;
   }
 
-  // With no window manager there is no frame: the top-level window is the client area.
+  // Qt's top-level X window is the client area; a window manager's frame, if any, lies around it.
   Rect ClientArea(XDriver& x, XWindow main_window) override { return x.ScreenRect(main_window); }
 
   std::string ChooserTitle() const override { return "Select Color"; }
@@ -47,20 +47,14 @@ class NativeProgram final : public ProgramUnderTest {
   Rgb FaceColour() const override { return {0xEF, 0xEF, 0xEF}; }
 
   // By keyboard: each label's mnemonic takes the focus to its number box.
-  void ChooseColour(XDriver& x, XWindow chooser, std::optional<Rgb> colour,
-                    bool keep_as_custom) override {
-    if (!x.Focus(chooser, 15000ms)) return;  // the caller sees the chooser stay open
-    if (colour) {
-      const std::pair<const char*, int> boxes[] = {
-          {"alt+r", colour->r}, {"alt+g", colour->g}, {"alt+u", colour->b}};
-      for (const auto& [mnemonic, value] : boxes) {
-        std::string keys = std::string(mnemonic) + " ctrl+a";
-        for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
-        x.Keys(keys);
-      }
+  void TypeColour(XDriver& x, Rgb colour) override {
+    const std::pair<const char*, int> boxes[] = {
+        {"alt+r", colour.r}, {"alt+g", colour.g}, {"alt+u", colour.b}};
+    for (const auto& [mnemonic, value] : boxes) {
+      std::string keys = std::string(mnemonic) + " ctrl+a";
+      for (char digit : std::to_string(value)) keys += std::string(" ") + digit;
+      x.Keys(keys);
     }
-    if (keep_as_custom) x.Keys("alt+a");  // "Add to Custom Colors"
-    x.Keys("Return");
   }
 
  private:
