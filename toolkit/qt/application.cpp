@@ -143,9 +143,6 @@ void QtApplicationDriver::Initialize() {
   // The core decides when the program ends: when its main form closes.
   QApplication::setQuitOnLastWindowClosed(false);
   translations_ = std::make_unique<QtTranslations>(QLocale::system());
-  // The main window's positions and drawing are the program's in every language, so it stays
-  // left to right; the chooser takes the direction of the user's language itself.
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   SetWindowIcon();
 }
 
