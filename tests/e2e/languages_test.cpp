@@ -50,15 +50,18 @@ TEST_P(Language, TranslatesTheChooserAndLeavesTheMainWindowAlone) {
   const std::optional<XWindow> chooser = AwaitWindow(GetParam().chooser_title);
   ASSERT_TRUE(chooser) << "no chooser captioned \"" << GetParam().chooser_title << "\"";
   const Rect area = x().ScreenRect(*chooser);
-  ASSERT_TRUE(WaitUntil([&] { return Bounds(x().Capture(area), {0, 0, area.width, area.height},
-                                            [](Rgb p) { return p == kFirstColumnTint; })
-                                  .has_value(); },
-                        kStepLimit))
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Bounds(x().Capture(area), {0, 0, area.width, area.height},
+                      [](Rgb p) { return p == kFirstColumnTint; })
+            .has_value();
+      },
+      kStepLimit))
       << "no basic colours shown";
   const Image picture = x().Capture(area);
   picture.SavePng(std::string("chooser_") + GetParam().name + ".png");
-  const auto tint = Bounds(picture, {0, 0, area.width, area.height},
-                           [](Rgb p) { return p == kFirstColumnTint; });
+  const auto tint =
+      Bounds(picture, {0, 0, area.width, area.height}, [](Rgb p) { return p == kFirstColumnTint; });
   // Left to right the grids are the left pane; right to left, the right one.
   EXPECT_EQ(tint->x > area.width / 2, GetParam().right_to_left) << ToString(*tint);
 

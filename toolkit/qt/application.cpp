@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "convert.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
@@ -143,6 +144,7 @@ void QtApplicationDriver::Initialize() {
   // The core decides when the program ends: when its main form closes.
   QApplication::setQuitOnLastWindowClosed(false);
   translations_ = std::make_unique<QtTranslations>(QLocale::system());
+  InstallAccessibility();
   SetWindowIcon();
 }
 

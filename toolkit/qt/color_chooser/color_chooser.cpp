@@ -30,6 +30,58 @@ constexpr std::array<QRgb, ColorChooser::kBasicColumns* ColorChooser::kBasicRows
     0x400000, 0x402000, 0x404000, 0x004000, 0x004040, 0x000040, 0x400040, 0x000000,
 };
 
+// What a person calls each basic colour, in the grid's order.
+constexpr std::array<const char*, kBasicRgb.size()> kBasicNames = {
+    "pale red",
+    "pale orange",
+    "pale yellow",
+    "pale green",
+    "pale cyan",
+    "pale blue",
+    "pale magenta",
+    "white",
+    "light red",
+    "light orange",
+    "light yellow",
+    "light green",
+    "light cyan",
+    "light blue",
+    "light magenta",
+    "very light grey",
+    "red",
+    "orange",
+    "yellow",
+    "green",
+    "cyan",
+    "blue",
+    "magenta",
+    "silver",
+    "deep red",
+    "deep orange",
+    "deep yellow",
+    "deep green",
+    "deep cyan",
+    "deep blue",
+    "deep magenta",
+    "grey",
+    "maroon",
+    "brown",
+    "olive",
+    "dark green",
+    "teal",
+    "navy",
+    "purple",
+    "dark grey",
+    "very dark red",
+    "very dark orange",
+    "very dark yellow",
+    "very dark green",
+    "very dark cyan",
+    "very dark blue",
+    "very dark magenta",
+    "black",
+};
+
 constexpr int kCustomColumns = 8;
 
 // The chooser's words are those Qt's own catalogues translate for a colour chooser, in the same
@@ -90,6 +142,12 @@ ColorChooser::ColorChooser(QColor initial, std::span<const QColor> custom_colors
   basic_->setObjectName(QStringLiteral("basic_colors"));
   custom_ = new SwatchGrid(kCustomColumns, custom_colors, QStringLiteral("custom_"), this);
   custom_->setObjectName(QStringLiteral("custom_colors"));
+  for (int i = 0; i < basic_->Count(); ++i) {
+    basic_->SetCellName(i, QString::fromLatin1(kBasicNames[i]));
+  }
+  for (int i = 0; i < custom_->Count(); ++i) {
+    custom_->SetCellName(i, QStringLiteral("custom colour %1").arg(i + 1));
+  }
   field_ = new HueSatField(this);
   field_->setObjectName(QStringLiteral("hue_saturation"));
   bar_ = new LuminanceBar(this);
@@ -255,6 +313,10 @@ void ColorChooser::ShowCurrent() {
   field_->SetValue(hue_, saturation_);
   bar_->SetValue(hue_, saturation_, luminance_);
   swatch_->SetColor(colour_);
+  swatch_->setAccessibleName(QStringLiteral("current colour: red %1, green %2, blue %3")
+                                 .arg(colour_.red())
+                                 .arg(colour_.green())
+                                 .arg(colour_.blue()));
 }
 
 void ColorChooser::FollowInBasicGrid() {
