@@ -347,6 +347,11 @@ TEST_F(Accessibility, AColourIsChosenWithTheKeyboardAlone) {
   Node dialog = OpenChooserByKeyboard(frame);
   ASSERT_TRUE(dialog);
 
+  // The chooser opens on its first stop, the basic colours, on the colour it shows.
+  EXPECT_TRUE(WaitUntil([&] { return FocusedName(dialog) == "Basic colors"; }, kStepLimit))
+      << "the chooser opens with the focus on " << FocusedName(dialog);
+  EXPECT_EQ(FocusedName(dialog, ATSPI_ROLE_LIST_ITEM), "white: red 255, green 255, blue 255");
+
   // Through the swatches: each step lands on a colour a screen reader names, and selects it.
   ASSERT_TRUE(PressUntilFocused(dialog, "Tab", "Basic colors"));
   struct Step {
