@@ -43,6 +43,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The Qt libraries and the rest, as dpkg-shlibdeps finds them in the executable.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The chooser in the user's language, and the window on a Wayland desktop.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
   # Debian wants the changelog and the manual page compressed, with no time stamp in them.

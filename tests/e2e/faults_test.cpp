@@ -84,7 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     unset.push_back("DISPLAY");
                                     return unset;
                                   }(),
-                                  "zorbel_project: cannot open display: DISPLAY is not set"}),
+                                  "zorbel_project: cannot open display: DISPLAY is not set"},
+                    // A Wayland session: Qt tries its compositor first, then X11.
+                    NoDisplayCase{"NoCompositorNoneSet",
+                                  {{"WAYLAND_DISPLAY", "/nonexistent/wayland-9"}},
+                                  {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "DISPLAY"},
+                                  "zorbel_project: cannot open display: no Wayland compositor "
+                                  "listening on '/nonexistent/wayland-9', and DISPLAY is not set"},
+                    NoDisplayCase{"NoCompositorNoServerThere",
+                                  {{"XDG_SESSION_TYPE", "wayland"},
+                                   {"XDG_RUNTIME_DIR", "/nonexistent"},
+                                   {"DISPLAY", ":9999"}},
+                                  {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"},
+                                  "zorbel_project: cannot open display: no Wayland compositor "
+                                  "listening on '/nonexistent/wayland-0', and no X server on "
+                                  "':9999'"},
+                    NoDisplayCase{"OnlyWaylandAsked",
+                                  {{"QT_QPA_PLATFORM", "wayland"},
+                                   {"WAYLAND_DISPLAY", "/nonexistent/wayland-9"},
+                                   {"DISPLAY", ":9999"}},
+                                  {"XDG_SESSION_TYPE"},
+                                  "zorbel_project: cannot open display: no Wayland compositor "
+                                  "listening on '/nonexistent/wayland-9'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The server going away is the end of the session: the program ends by itself, reporting the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/drivers.h"
+#include "translations.h"
 
 namespace toolkit::qt {
 
@@ -25,6 +26,8 @@ class QtApplicationDriver final : public ApplicationDriver {
   std::string program_name_;
   char* argv_[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app_;
+  // Goes before the application it is installed in.
+  std::unique_ptr<QtTranslations> translations_;
 };
 
 }  // namespace toolkit::qt

@@ -20,7 +20,7 @@ std::optional<ColorDialogAnswer> QtColorDialogDriver::Execute(const ColorDialogR
   // On the heap and guarded: if the owner goes while the chooser is open, it takes the chooser.
   QPointer<ColorChooser> chooser =
       new ColorChooser(ToQColor(request.color), custom_colors, owner_.data());
-  if (!request.title.empty()) chooser->setWindowTitle(ToQString(request.title));
+  if (!request.title.empty()) chooser->SetCaption(ToQString(request.title));
   const int result = chooser->exec();
   if (chooser.isNull()) return std::nullopt;
   std::optional<ColorDialogAnswer> answer;

@@ -1,5 +1,6 @@
 #include "color_chooser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,81 @@ constexpr std::array<QRgb, ColorChooser::kBasicColumns* ColorChooser::kBasicRows
     0x400000, 0x402000, 0x404000, 0x004000, 0x004040, 0x000040, 0x400040, 0x000000,
 };
 
+// What a person calls each basic colour, in the grid's order.
+constexpr std::array<const char*, kBasicRgb.size()> kBasicNames = {
+    "pale red",
+    "pale orange",
+    "pale yellow",
+    "pale green",
+    "pale cyan",
+    "pale blue",
+    "pale magenta",
+    "white",
+    "light red",
+    "light orange",
+    "light yellow",
+    "light green",
+    "light cyan",
+    "light blue",
+    "light magenta",
+    "very light grey",
+    "red",
+    "orange",
+    "yellow",
+    "green",
+    "cyan",
+    "blue",
+    "magenta",
+    "silver",
+    "deep red",
+    "deep orange",
+    "deep yellow",
+    "deep green",
+    "deep cyan",
+    "deep blue",
+    "deep magenta",
+    "grey",
+    "maroon",
+    "brown",
+    "olive",
+    "dark green",
+    "teal",
+    "navy",
+    "purple",
+    "dark grey",
+    "very dark red",
+    "very dark orange",
+    "very dark yellow",
+    "very dark green",
+    "very dark cyan",
+    "very dark blue",
+    "very dark magenta",
+    "black",
+};
+
 constexpr int kCustomColumns = 8;
+
+// The chooser's words are those Qt's own catalogues translate for a colour chooser, in the same
+// context, so that under another language the chooser speaks it with no catalogue of ours.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("QColorDialog", text);
+}
+
+// The catalogues have no word for luminance. Their word for a colour's brightness is the nearest
+// in another language; in English the label keeps its own name.
+QString LuminanceLabel() {
+  constexpr char kBrightness[] = "&Val:";
+  const QString translated = Tr(kBrightness);
+  return translated == QLatin1String(kBrightness) ? QStringLiteral("&Lum:") : translated;
+}
+
+// Right to left when the catalogue's language is written so, as Qt decides for its own windows.
+Qt::LayoutDirection CatalogueDirection() {
+  return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") ==
+                 QLatin1String("RTL")
+             ? Qt::RightToLeft
+             : Qt::LeftToRight;
+}
 
 QSpinBox* NewNumberBox(const char* name, int max, QWidget* parent) {
   auto* box = new QSpinBox(parent);
@@ -61,11 +136,18 @@ ColorChooser::ColorChooser(QColor initial, std::span<const QColor> custom_colors
     : QDialog(parent) {
   setObjectName(QStringLiteral("toolkit_color_dialog"));
   setWindowTitle(QStringLiteral("Color"));
+  setLayoutDirection(CatalogueDirection());
 
   basic_ = new SwatchGrid(kBasicColumns, BasicColors(), QStringLiteral("basic_"), this);
   basic_->setObjectName(QStringLiteral("basic_colors"));
   custom_ = new SwatchGrid(kCustomColumns, custom_colors, QStringLiteral("custom_"), this);
   custom_->setObjectName(QStringLiteral("custom_colors"));
+  for (int i = 0; i < basic_->Count(); ++i) {
+    basic_->SetCellName(i, QString::fromLatin1(kBasicNames[i]));
+  }
+  for (int i = 0; i < custom_->Count(); ++i) {
+    custom_->SetCellName(i, QStringLiteral("custom colour %1").arg(i + 1));
+  }
   field_ = new HueSatField(this);
   field_->setObjectName(QStringLiteral("hue_saturation"));
   bar_ = new LuminanceBar(this);
@@ -79,7 +161,7 @@ ColorChooser::ColorChooser(QColor initial, std::span<const QColor> custom_colors
   red_box_ = NewNumberBox("red", kMaxLevel, this);
   green_box_ = NewNumberBox("green", kMaxLevel, this);
   blue_box_ = NewNumberBox("blue", kMaxLevel, this);
-  add_custom_ = new QPushButton(QStringLiteral("&Add to Custom Colors"), this);
+  add_custom_ = new QPushButton(Tr("&Add to Custom Colors"), this);
   add_custom_->setObjectName(QStringLiteral("add_custom"));
   // Enter confirms the dialog wherever the focus is, short of Cancel.
   add_custom_->setAutoDefault(false);
@@ -99,9 +181,9 @@ ColorChooser::ColorChooser(QColor initial, std::span<const QColor> custom_colors
 }
 
 void ColorChooser::BuildLayout() {
-  auto* basic_label = new QLabel(QStringLiteral("&Basic colors:"), this);
+  auto* basic_label = new QLabel(Tr("&Basic colors"), this);
   basic_label->setBuddy(basic_);
-  auto* custom_label = new QLabel(QStringLiteral("&Custom colors:"), this);
+  auto* custom_label = new QLabel(Tr("&Custom colors"), this);
   custom_label->setBuddy(custom_);
 
   auto* grids = new QVBoxLayout;
@@ -121,14 +203,14 @@ void ColorChooser::BuildLayout() {
   auto* numbers = new QGridLayout;
   numbers->addWidget(swatch_, 0, 0, 3, 1);
   numbers->setColumnMinimumWidth(1, 4);
-  const std::array<std::pair<const char*, QSpinBox*>, 6> fields = {{{"Hu&e:", hue_box_},
-                                                                    {"&Sat:", saturation_box_},
-                                                                    {"&Lum:", luminance_box_},
-                                                                    {"&Red:", red_box_},
-                                                                    {"&Green:", green_box_},
-                                                                    {"Bl&ue:", blue_box_}}};
+  const std::array<std::pair<QString, QSpinBox*>, 6> fields = {{{Tr("Hu&e:"), hue_box_},
+                                                                {Tr("&Sat:"), saturation_box_},
+                                                                {LuminanceLabel(), luminance_box_},
+                                                                {Tr("&Red:"), red_box_},
+                                                                {Tr("&Green:"), green_box_},
+                                                                {Tr("Bl&ue:"), blue_box_}}};
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    auto* label = new QLabel(QString::fromLatin1(fields[i].first), this);
+    auto* label = new QLabel(fields[i].first, this);
     label->setBuddy(fields[i].second);
     const int row = static_cast<int>(i % 3);
     const int column = 2 + static_cast<int>(i / 3) * 2;
@@ -192,6 +274,10 @@ void ColorChooser::Connect() {
   connect(add_custom_, &QPushButton::clicked, this, &ColorChooser::AddToCustom);
 }
 
+void ColorChooser::SetCaption(const QString& caption) {
+  setWindowTitle(QCoreApplication::translate("QColorDialog", caption.toUtf8().constData()));
+}
+
 std::vector<QColor> ColorChooser::CustomColors() const {
   std::vector<QColor> colours;
   colours.reserve(custom_->Count());
@@ -227,6 +313,10 @@ void ColorChooser::ShowCurrent() {
   field_->SetValue(hue_, saturation_);
   bar_->SetValue(hue_, saturation_, luminance_);
   swatch_->SetColor(colour_);
+  swatch_->setAccessibleName(QStringLiteral("current colour: red %1, green %2, blue %3")
+                                 .arg(colour_.red())
+                                 .arg(colour_.green())
+                                 .arg(colour_.blue()));
 }
 
 void ColorChooser::FollowInBasicGrid() {

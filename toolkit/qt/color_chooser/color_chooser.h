@@ -33,6 +33,10 @@ class ColorChooser final : public QDialog {
   // The 48 colours of the basic grid in reading order.
   static std::span<const QColor> BasicColors();
 
+  // A caption Qt's catalogue knows for a colour chooser, such as "Select Color", is shown in the
+  // user's language; any other as it is.
+  void SetCaption(const QString& caption);
+
   QColor CurrentColor() const { return colour_; }
   // The custom slots as they stand, in the order they came.
   std::vector<QColor> CustomColors() const;

@@ -1,5 +1,6 @@
 #include "hue_field.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -30,6 +31,13 @@ int Unscale(int value, int span, int max) {
   return (value * (span - 1) + max / 2) / max;
 }
 
+// Tells assistive technology of the new value, when any listens.
+void ReportValue(QWidget& widget, int value) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleValueChangeEvent event(&widget, value);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 // ---- HueSatField ----
@@ -50,9 +58,18 @@ QRect HueSatField::Area() const {
 }
 
 void HueSatField::SetValue(int hue, int saturation) {
-  hue_ = std::clamp(hue, 0, kMaxHue);
-  saturation_ = std::clamp(saturation, 0, kMaxLevel);
+  hue = std::clamp(hue, 0, kMaxHue);
+  saturation = std::clamp(saturation, 0, kMaxLevel);
+  if (hue == hue_ && saturation == saturation_) return;
+  hue_ = hue;
+  saturation_ = saturation;
   update();
+  ReportValue(*this, hue_);
+  // The saturation is told in the description.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
 }
 
 void HueSatField::Change(int hue, int saturation) {
@@ -158,8 +175,11 @@ QRect LuminanceBar::Bar() const {
 void LuminanceBar::SetValue(int hue, int saturation, int luminance) {
   hue_ = hue;
   saturation_ = saturation;
-  luminance_ = std::clamp(luminance, 0, kMaxLevel);
+  luminance = std::clamp(luminance, 0, kMaxLevel);
   update();
+  if (luminance == luminance_) return;
+  luminance_ = luminance;
+  ReportValue(*this, luminance_);
 }
 
 void LuminanceBar::Change(int luminance) {

@@ -23,6 +23,8 @@ class HueSatField final : public QWidget {
   int Saturation() const { return saturation_; }
   // Moves the cross without reporting a change.
   void SetValue(int hue, int saturation);
+  // Moves the cross as the user does, reporting the change.
+  void Change(int hue, int saturation);
 
   QSize sizeHint() const override;
 
@@ -39,7 +41,6 @@ class HueSatField final : public QWidget {
  private:
   QRect Area() const;
   void PickAt(QPoint position);
-  void Change(int hue, int saturation);
 
   QImage spectrum_;
   int hue_ = 0;
@@ -57,6 +58,8 @@ class LuminanceBar final : public QWidget {
   int Luminance() const { return luminance_; }
   // Shows the colour without reporting a change.
   void SetValue(int hue, int saturation, int luminance);
+  // Moves the marker as the user does, reporting the change.
+  void Change(int luminance);
 
   QSize sizeHint() const override;
 
@@ -71,7 +74,6 @@ class LuminanceBar final : public QWidget {
 
  private:
   QRect Bar() const;
-  void Change(int luminance);
 
   int hue_ = 0;
   int saturation_ = 0;

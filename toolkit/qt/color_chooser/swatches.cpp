@@ -1,5 +1,6 @@
 #include "swatches.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,10 +26,14 @@ bool SwatchCell::Selected() const {
   return grid_.Selected() == index_;
 }
 
+bool SwatchCell::HasKeyboard() const {
+  return grid_.hasFocus() && grid_.Current() == index_;
+}
+
 void SwatchCell::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect outer = rect();
-  if (grid_.hasFocus() && grid_.Current() == index_) DrawFocus(*this, painter, outer);
+  if (HasKeyboard()) DrawFocus(*this, painter, outer);
   if (Selected()) {
     // Two pixels wide, inside the focus ring with a pixel to spare.
     painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::SquareCap,
@@ -57,6 +62,7 @@ SwatchGrid::SwatchGrid(int columns, std::span<const QColor> colours, const QStri
     connect(cell, &QAbstractButton::clicked, this, [this, index] {
       setFocus(Qt::MouseFocusReason);
       Pick(index);
+      ReportCurrent();
     });
     layout->addWidget(cell, index / columns_, index % columns_);
     cells_.push_back(cell);
@@ -71,9 +77,24 @@ int SwatchGrid::IndexOf(QColor colour) const {
 }
 
 void SwatchGrid::Select(int index) {
+  const int was = selected_;
   selected_ = index >= 0 && index < Count() ? index : -1;
   if (selected_ >= 0) current_ = selected_;
   for (SwatchCell* cell : cells_) cell->update();
+  if (selected_ == was || !QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.selected = true;
+  for (int i : {was, selected_}) {
+    if (i < 0) continue;
+    QAccessibleStateChangeEvent event(cells_[i], changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void SwatchGrid::ReportCurrent() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleEvent event(cells_[current_], QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void SwatchGrid::Pick(int index) {
@@ -112,11 +133,15 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
   }
   current_ = std::min(Count() - 1, row * columns_ + column);
   Pick(current_);
+  ReportCurrent();
 }
 
 void SwatchGrid::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   for (SwatchCell* cell : cells_) cell->update();
+  // Once Qt has told of the grid's own focus, so that a screen reader names the list, then the
+  // colour.
+  QMetaObject::invokeMethod(this, &SwatchGrid::ReportCurrent, Qt::QueuedConnection);
 }
 
 void SwatchGrid::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QWidget>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace toolkit::qt {
@@ -26,6 +27,11 @@ class SwatchCell final : public QAbstractButton {
   QColor Color() const { return colour_; }
   void SetColor(QColor colour);
   bool Selected() const;
+  // Whether the keyboard is on this cell: its grid has the focus and this is the current cell.
+  bool HasKeyboard() const;
+  // What a person calls it, for assistive technology: "red", "custom colour 3".
+  const QString& Name() const { return name_; }
+  void SetName(QString name) { name_ = std::move(name); }
 
   QSize sizeHint() const override { return {30, 26}; }
 
@@ -36,6 +42,7 @@ class SwatchCell final : public QAbstractButton {
   SwatchGrid& grid_;
   int index_;
   QColor colour_;
+  QString name_;
 };
 
 // A grid of colour cells named <prefix>0, <prefix>1, ... in reading order, at most one of them
@@ -58,6 +65,7 @@ class SwatchGrid final : public QWidget {
   void Select(int index);
   // The cell the keyboard is on.
   int Current() const { return current_; }
+  void SetCellName(int index, QString name) { cells_[index]->SetName(std::move(name)); }
 
  signals:
   void picked(int index);
@@ -69,6 +77,8 @@ class SwatchGrid final : public QWidget {
 
  private:
   void Pick(int index);
+  // Tells assistive technology which cell the keyboard is on.
+  void ReportCurrent();
 
   std::vector<SwatchCell*> cells_;
   int columns_;
