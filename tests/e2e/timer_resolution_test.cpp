@@ -35,12 +35,12 @@ class TimerResolutionWine : public E2eTest {
     char pattern[] = "/tmp/zorbel-relay-XXXXXX";
     ASSERT_NE(mkstemp(pattern), -1);
     trace_ = pattern;
-    ASSERT_NO_FATAL_FAILURE(Launch({"Wine", [this] {
-                                      return MakeWineProgram(
-                                          ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX, false,
-                                          RelayTrace{"winmm.timeBeginPeriod;winmm.timeEndPeriod",
-                                                     trace_.string()});
-                                    }}));
+    ASSERT_NO_FATAL_FAILURE(
+        Launch({"Wine", [this] {
+                  return MakeWineProgram(
+                      ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX, false,
+                      RelayTrace{"winmm.timeBeginPeriod;winmm.timeEndPeriod", trace_.string()});
+                }}));
   }
 
   void TearDown() override {

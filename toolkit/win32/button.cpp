@@ -8,8 +8,7 @@
 
 namespace toolkit::win32 {
 
-Win32ButtonDriver::Win32ButtonDriver(EventSink& button, Win32FormDriver& parent)
-    : button_(button) {
+Win32ButtonDriver::Win32ButtonDriver(EventSink& button, Win32FormDriver& parent) : button_(button) {
   window_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                             0, 0, 0, 0, parent.Handle(),
                             reinterpret_cast<HMENU>(INT_PTR{parent.NewControlId()}),

@@ -23,11 +23,11 @@ class Win32ButtonDriver final : public ButtonDriver {
 
  private:
   // The control's subclass procedure, with this driver as its data.
-  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wparam,
-                                           LPARAM lparam, UINT_PTR id, DWORD_PTR driver);
+  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR id, DWORD_PTR driver);
 
   EventSink& button_;
-  std::string name_;  // carried by the control (window_name.h)
+  std::string name_;       // carried by the control (window_name.h)
   HWND window_ = nullptr;  // null once the control is gone, with its form's window
 };
 

@@ -2,7 +2,7 @@
 
 #include "win32_api.h"
 
-#include <mmsystem.h>
+#include <mmsystem.h>  // after windows.h, whose types it uses
 
 namespace toolkit::win32 {
 
