@@ -39,7 +39,7 @@ TEST(Lifetime, ATimerAndAChooserOutliveTheirForm) {
   // Stopping the timer reaches for no form, and it ticks no more.
   timer->SetEnabled(false);
   const int final_ticks = ticks;
-  for (int i = 0; i < 5; ++i) automation::WaitForEvents();
+  for (int i = 0; i < 5; ++i) automation::ProcessEvents();
   EXPECT_EQ(ticks, final_ticks);
   // The chooser opens free-standing, and is cancelled.
   automation::ModalBoxes boxes;
