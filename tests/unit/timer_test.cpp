@@ -1,6 +1,8 @@
 // The timer's rules: enabling an enabled timer keeps its rhythm, only a change that matters
-// restarts it, and a refused timer stays disabled and reports again on the next enable.
+// restarts it, a refused timer stays disabled and reports again on the next enable, and a timer
+// outlives the form it was made on.
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "tests/unit/headless_fixture.h"
@@ -74,6 +76,25 @@ TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_TRUE(timer.Enabled());
   EXPECT_TRUE(headless::Timer("timer")->running);
+}
+
+// A timer needs no form: it goes on ticking once the form it was made on has gone, and stopping
+// and destroying it then reach for nothing.
+TEST_F(HeadlessTest, ATimerOutlivesItsFormAndKeepsTicking) {
+  auto form = std::make_unique<TForm>();
+  auto timer = std::make_unique<TTimer>(*form);
+  timer->SetName("lasting");
+  int ticks = 0;
+  timer->SetOnTimer([&](TObject*) { ++ticks; });
+  ASSERT_TRUE(headless::Tick("lasting"));
+
+  form.reset();
+  EXPECT_TRUE(headless::Tick("lasting"));
+  EXPECT_EQ(ticks, 2);
+  timer->SetEnabled(false);
+  EXPECT_FALSE(headless::Tick("lasting"));
+  timer.reset();
+  EXPECT_FALSE(headless::Timer("lasting"));
 }
 
 TEST_F(HeadlessTest, EnablingARefusedTimerRaisesOutOfResources) {

@@ -1,5 +1,6 @@
-// A timer or a colour chooser may outlive the form it was made on: each keeps the form's window,
-// guarded, and not the form's driver (docs/architecture.md, Ownership).
+// A timer or a colour chooser may outlive the form it was made on (docs/architecture.md,
+// Ownership): the timer keeps ticking, as it needs no form, and the chooser, which keeps only the
+// form's window, guarded, opens free-standing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +33,10 @@ TEST(Lifetime, ATimerAndAChooserOutliveTheirForm) {
   auto chooser = std::make_unique<TColorDialog>(*form);
 
   form.reset();
-  // Stopping the timer reaches for no form.
+  const int ticks_with_form = ticks;
+  EXPECT_TRUE(RunUntil([&] { return ticks >= ticks_with_form + 3; }))
+      << "the timer stopped ticking when its form went";
+  // Stopping the timer reaches for no form, and it ticks no more.
   timer->SetEnabled(false);
   const int final_ticks = ticks;
   for (int i = 0; i < 5; ++i) automation::ProcessEvents();

@@ -29,9 +29,8 @@ std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& par
       button, static_cast<headless::HeadlessFormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner) {
-  return std::make_unique<headless::HeadlessTimerDriver>(
-      timer, static_cast<headless::HeadlessFormDriver&>(owner));
+std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
+  return std::make_unique<headless::HeadlessTimerDriver>(timer);
 }
 
 std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {

@@ -1,5 +1,5 @@
-// The headless form: keeps what the core set, and the buttons and timers made on it, so that
-// the test seam can find them by name.
+// The headless form: keeps what the core set, and the buttons made on it, so that the test seam
+// can find them by name.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 namespace toolkit::headless {
 
 class HeadlessButtonDriver;
-class HeadlessTimerDriver;
 
 class HeadlessFormDriver final : public FormDriver {
  public:
@@ -32,9 +31,8 @@ class HeadlessFormDriver final : public FormDriver {
   bool Shown() const { return shown_; }
   void Close() { DispatchEvent(form_, PlatformEvent::Close); }
 
-  // Buttons and timers register while they live; buttons in tab order.
+  // Buttons register while they live, in tab order.
   std::vector<HeadlessButtonDriver*> buttons;
-  std::vector<HeadlessTimerDriver*> timers;
   std::vector<std::string> drawing;  // what the canvas was asked, one line a call
 
  private:

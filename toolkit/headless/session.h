@@ -1,5 +1,5 @@
 // What the headless widget set shares between its drivers and its test seam: the live forms and
-// the script the modal windows answer from.
+// timers, and the script the modal windows answer from.
 #pragma once
 
 #include <vector>
@@ -9,9 +9,12 @@
 namespace toolkit::headless {
 
 class HeadlessFormDriver;
+class HeadlessTimerDriver;
 
 struct Session {
   std::vector<HeadlessFormDriver*> forms;  // live, in creation order
+  // Live, in creation order; a timer is no form's, so it may outlive the one it was made on.
+  std::vector<HeadlessTimerDriver*> timers;
   Script script;
   bool refuse_next_timer = false;
 };

@@ -7,13 +7,12 @@
 
 namespace toolkit::headless {
 
-HeadlessTimerDriver::HeadlessTimerDriver(EventSink& timer, HeadlessFormDriver& owner)
-    : timer_(timer), owner_(owner) {
-  owner_.timers.push_back(this);
+HeadlessTimerDriver::HeadlessTimerDriver(EventSink& timer) : timer_(timer) {
+  TheSession().timers.push_back(this);
 }
 
 HeadlessTimerDriver::~HeadlessTimerDriver() {
-  std::erase(owner_.timers, this);
+  std::erase(TheSession().timers, this);
 }
 
 bool HeadlessTimerDriver::Start(int interval_ms) {

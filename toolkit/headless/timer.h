@@ -1,9 +1,9 @@
-// The headless timer: runs or not, and ticks only when the test seam says so.
+// The headless timer: runs or not, and ticks only when the test seam says so. Like the real
+// widget sets' timers it keeps nothing of the form it was made on.
 #pragma once
 
 #include <string>
 
-#include "form.h"
 #include "test_seam/test_seam.h"
 #include "toolkit/drivers.h"
 
@@ -11,7 +11,7 @@ namespace toolkit::headless {
 
 class HeadlessTimerDriver final : public TimerDriver {
  public:
-  HeadlessTimerDriver(EventSink& timer, HeadlessFormDriver& owner);
+  explicit HeadlessTimerDriver(EventSink& timer);
   ~HeadlessTimerDriver() override;
   HeadlessTimerDriver(const HeadlessTimerDriver&) = delete;
   HeadlessTimerDriver& operator=(const HeadlessTimerDriver&) = delete;
@@ -27,7 +27,6 @@ class HeadlessTimerDriver final : public TimerDriver {
 
  private:
   EventSink& timer_;
-  HeadlessFormDriver& owner_;
   std::string name_;
   TimerState state_;
 };

@@ -1,6 +1,6 @@
-// The program's side of Windows: common controls and the form class at start, form
-// descriptions from the executable's RCDATA resources, and the message loops. Terminate posts
-// WM_QUIT, which also ends any modal dialog's loop that is running at the time.
+// The program's side of Windows: common controls, the form class and the timer window at start,
+// form descriptions from the executable's RCDATA resources, and the message loops. Terminate
+// posts WM_QUIT, which also ends any modal dialog's loop that is running at the time.
 #include "application.h"
 
 #include <string>
@@ -25,6 +25,7 @@ void Win32ApplicationDriver::Initialize() {
   controls.dwICC = ICC_STANDARD_CLASSES;
   InitCommonControlsEx(&controls);
   RegisterFormClass();
+  if (!timer_window_) timer_window_.emplace();
   // A quit that an earlier application of this thread left would end this one's loops at once.
   MSG left;
   while (PeekMessageW(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {

@@ -1,9 +1,12 @@
-// The Win32 application driver: the window class, the resources of the executable and the
-// message loop, which hands the keys of form windows to the dialog manager.
+// The Win32 application driver: the window class, the window timers tick on, the resources of
+// the executable and the message loop, which hands the keys of form windows to the dialog
+// manager.
 #pragma once
 
-#include "toolkit/drivers.h"
+#include <optional>
 
+#include "timer_window.h"
+#include "toolkit/drivers.h"
 #include "win32_api.h"
 
 namespace toolkit::win32 {
@@ -21,6 +24,8 @@ class Win32ApplicationDriver final : public ApplicationDriver {
 
  private:
   bool terminating_ = false;
+  // From Initialize on; it goes after every form and timer, which the core destroys first.
+  std::optional<TimerWindow> timer_window_;
 };
 
 }  // namespace toolkit::win32

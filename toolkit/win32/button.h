@@ -1,5 +1,5 @@
-// The Win32 button driver: a BUTTON child control of its form, which hands the button's clicks
-// back to this driver by control id.
+// The Win32 button driver: a BUTTON child control of its form, subclassed with this driver as its
+// data, so that the click its form reflects back to it reaches this driver and no other.
 #pragma once
 
 #include <string>
@@ -21,16 +21,14 @@ class Win32ButtonDriver final : public ButtonDriver {
   void SetBounds(int left, int top, int width, int height) override;
   void SetTabOrderAfter(ButtonDriver* previous) override;
 
-  const std::string& Name() const { return name_; }
-  // The form's window got BN_CLICKED from this button.
-  void Clicked() { DispatchEvent(button_, PlatformEvent::Click); }
-
  private:
+  // The control's subclass procedure, with this driver as its data.
+  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                           UINT_PTR id, DWORD_PTR driver);
+
   EventSink& button_;
-  Win32FormDriver& parent_;
-  std::string name_;
-  int id_ = 0;
-  HWND window_ = nullptr;
+  std::string name_;       // carried by the control (window_name.h)
+  HWND window_ = nullptr;  // null once the control is gone, with its form's window
 };
 
 }  // namespace toolkit::win32

@@ -75,7 +75,7 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
 
   CHOOSECOLORW settings{};
   settings.lStructSize = sizeof settings;
-  settings.hwndOwner = FormDriverOf(owner_) != nullptr ? owner_ : nullptr;
+  settings.hwndOwner = IsFormWindow(owner_) ? owner_ : nullptr;
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;

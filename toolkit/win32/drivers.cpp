@@ -29,9 +29,9 @@ std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& par
                                                     static_cast<win32::Win32FormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner) {
-  return std::make_unique<win32::Win32TimerDriver>(timer,
-                                                   static_cast<win32::Win32FormDriver&>(owner));
+// A Windows timer ticks on the application's timer window, not on its owner form's.
+std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
+  return std::make_unique<win32::Win32TimerDriver>(timer);
 }
 
 std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {

@@ -2,10 +2,9 @@
 // canvas draws stays until the system repaints that part.
 #include "form.h"
 
-#include "button.h"
 #include "convert.h"
-#include "timer.h"
 #include "toolkit/exceptions.h"
+#include "window_name.h"
 
 namespace toolkit::win32 {
 
@@ -22,7 +21,7 @@ HINSTANCE Instance() {
 
 // The driver rides with its window from WM_NCCREATE on; until CreateWindowExW returns, and
 // after the driver has let go, the defaults do.
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
@@ -31,7 +30,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARA
   if (driver == nullptr || driver->Handle() == nullptr) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  return driver->HandleMessage(message, wparam, lparam);
+  return driver->Procedure(message, wparam, lparam);
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void RegisterFormClass() {
   if (form_class_atom != 0) return;
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProcedure;
+  window_class.lpfnWndProc = FormWindowProcedure;
   window_class.hInstance = Instance();
   window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -59,11 +58,6 @@ bool IsFormWindow(HWND window) {
          GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(form_class_atom);
 }
 
-Win32FormDriver* FormDriverOf(HWND window) {
-  if (!IsFormWindow(window)) return nullptr;
-  return reinterpret_cast<Win32FormDriver*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
 Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {
   RegisterFormClass();
   // The window starts hidden; the description sets its place and size before it is shown.
@@ -75,11 +69,13 @@ Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {
 Win32FormDriver::~Win32FormDriver() {
   // Nothing reaches the core while the window goes.
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DropName(window_);
   DestroyWindow(window_);
 }
 
 void Win32FormDriver::SetName(std::string_view name) {
   name_ = name;
+  CarryName(window_, name_);
 }
 
 void Win32FormDriver::SetCaption(std::string_view caption) {
@@ -132,35 +128,6 @@ TPoint Win32FormDriver::Position() const {
   return {frame.left, frame.top};
 }
 
-int Win32FormDriver::AddButton(Win32ButtonDriver& button) {
-  const int id = next_control_id_++;
-  buttons_[id] = &button;
-  return id;
-}
-
-void Win32FormDriver::RemoveButton(int id) {
-  buttons_.erase(id);
-}
-
-HWND Win32FormDriver::ButtonWindow(std::string_view name) const {
-  for (const auto& [id, button] : buttons_) {
-    if (button->Name() == name) return GetDlgItem(window_, id);
-  }
-  return nullptr;
-}
-
-UINT_PTR Win32FormDriver::AddTimer(Win32TimerDriver& timer) {
-  // Ids are unique in the process, so that no two timers ever share one.
-  static UINT_PTR next_id = 1;
-  const UINT_PTR id = next_id++;
-  timers_[id] = &timer;
-  return id;
-}
-
-void Win32FormDriver::RemoveTimer(UINT_PTR id) {
-  timers_.erase(id);
-}
-
 void Win32FormDriver::FocusControl() {
   HWND target = last_focus_;
   if (target == nullptr || !IsChild(window_, target) || !IsWindowVisible(target) ||
@@ -172,24 +139,17 @@ void Win32FormDriver::FocusControl() {
   if (GetFocus() != target) SetFocus(target);
 }
 
-LRESULT Win32FormDriver::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT Win32FormDriver::Procedure(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
+      // Back to the control that sent it. The dialog manager's IDOK/IDCANCEL for Enter and
+      // Escape come with no control.
       HWND control = reinterpret_cast<HWND>(lparam);
-      // The dialog manager's IDOK/IDCANCEL for Enter and Escape come with no control.
-      if (HIWORD(wparam) == BN_CLICKED && control != nullptr && GetParent(control) == window_) {
-        if (auto button = buttons_.find(LOWORD(wparam)); button != buttons_.end()) {
-          button->second->Clicked();
-        }
+      if (control != nullptr && GetParent(control) == window_) {
+        SendMessageW(control, kReflectedCommand, wparam, lparam);
       }
       return 0;
     }
-    case WM_TIMER:
-      if (auto timer = timers_.find(wparam); timer != timers_.end()) {
-        timer->second->Ticked();
-        return 0;
-      }
-      break;
     case WM_CLOSE:
       // The core decides: closing the main form ends the program; the window itself goes with
       // its driver.

@@ -1,42 +1,36 @@
-// Timers tick as WM_TIMER messages of the owner form's window, which hands them back to their
-// driver; they are delivered by whichever message loop runs, a modal dialog's too.
+// Timers tick as WM_TIMER messages of the timer window, which hands each straight to its driver;
+// they are delivered by whichever message loop runs, a modal dialog's too.
 #include "timer.h"
 
-#include <utility>
-
-#include "test_seam/test_seam.h"
+#include "timer_start.h"
+#include "timer_window.h"
 
 namespace toolkit::win32 {
 
-namespace {
-bool refuse_next_start = false;  // set only by the test seam
-}  // namespace
-
-void RefuseNextTimer() {
-  refuse_next_start = true;
-}
-
-Win32TimerDriver::Win32TimerDriver(EventSink& timer, Win32FormDriver& owner)
-    : timer_(timer), window_(owner.Handle()), id_(owner.AddTimer(*this)) {}
-
 Win32TimerDriver::~Win32TimerDriver() {
+  // No WM_TIMER reaches this driver once it has gone.
   Stop();
-  if (Win32FormDriver* form = FormDriverOf(window_)) form->RemoveTimer(id_);
 }
 
 bool Win32TimerDriver::Start(int interval_ms) {
-  if (std::exchange(refuse_next_start, false)) {
-    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+  // Before the application has started, or after it has ended, there is no timer to have.
+  HWND window = FindTimerWindow();
+  // Setting a running timer again restarts it with the new interval.
+  if (window == nullptr || !StartTimer(window, Id(), static_cast<UINT>(interval_ms))) {
+    resolution_.Release();
     return false;
   }
-  // Setting a running timer again restarts it with the new interval.
-  // Once the form's window is gone there is no timer to have.
-  if (FormDriverOf(window_) == nullptr) return false;
-  return SetTimer(window_, id_, static_cast<UINT>(interval_ms), nullptr) != 0;
+  if (interval_ms < kFineResolutionBelowMs) {
+    resolution_.Hold();
+  } else {
+    resolution_.Release();
+  }
+  return true;
 }
 
 void Win32TimerDriver::Stop() {
-  if (FormDriverOf(window_) != nullptr) KillTimer(window_, id_);
+  if (HWND window = FindTimerWindow()) KillTimer(window, Id());
+  resolution_.Release();
 }
 
 }  // namespace toolkit::win32

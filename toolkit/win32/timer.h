@@ -1,16 +1,17 @@
-// The Win32 timer driver: a SetTimer timer of the owner form's window with an id of its own; the
-// form hands the timer's WM_TIMER back to this driver by that id. It keeps the window, not the
-// form's driver, so that it may outlive the form: its timer then went with the window.
+// The Win32 timer driver: a SetTimer timer of the application's timer window (timer_window.h)
+// whose id is this driver's address. It keeps nothing of the form it was made on, so it outlives
+// that form and goes on ticking, as a Qt timer does.
 #pragma once
 
-#include "form.h"
+#include "timer_resolution.h"
 #include "toolkit/drivers.h"
+#include "win32_api.h"
 
 namespace toolkit::win32 {
 
 class Win32TimerDriver final : public TimerDriver {
  public:
-  Win32TimerDriver(EventSink& timer, Win32FormDriver& owner);
+  explicit Win32TimerDriver(EventSink& timer) : timer_(timer) {}
   ~Win32TimerDriver() override;
   Win32TimerDriver(const Win32TimerDriver&) = delete;
   Win32TimerDriver& operator=(const Win32TimerDriver&) = delete;
@@ -20,13 +21,16 @@ class Win32TimerDriver final : public TimerDriver {
   bool Start(int interval_ms) override;
   void Stop() override;
 
-  // The form's window got this timer's WM_TIMER.
+  // The timer's id on the timer window: this driver's address, so WM_TIMER leads back to it.
+  UINT_PTR Id() const { return reinterpret_cast<UINT_PTR>(this); }
+  static Win32TimerDriver& OfId(UINT_PTR id) { return *reinterpret_cast<Win32TimerDriver*>(id); }
+
+  // The timer window got this timer's WM_TIMER.
   void Ticked() { DispatchEvent(timer_, PlatformEvent::Timer); }
 
  private:
   EventSink& timer_;
-  HWND window_;
-  UINT_PTR id_;
+  FineTimerResolution resolution_;  // held while a quick interval runs
 };
 
 }  // namespace toolkit::win32

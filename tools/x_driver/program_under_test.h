@@ -56,10 +56,18 @@ std::unique_ptr<ProgramUnderTest> MakeNativeProgram(
     const std::string& executable,
     std::vector<std::pair<std::string, std::string>> environment = {},
     std::vector<std::string> wrapper = {});
+// Wine's relay trace of the program's calls into some functions of Wine's DLLs.
+struct RelayTrace {
+  std::string functions;  // "dll.function;dll.function": the prefix's RelayInclude
+  std::string file;       // where the trace goes (Wine's debug output, the program's stderr)
+};
+
 // The Windows build under Wine, in the Wine prefix `prefix` (created on first use). The prefix's
 // server ends with the program unless `keep_server`, which spares the next program its start.
+// With `relay`, the prefix is set to trace those functions, and the program runs traced.
 std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
                                                   const std::string& prefix,
-                                                  bool keep_server = false);
+                                                  bool keep_server = false,
+                                                  std::optional<RelayTrace> relay = std::nullopt);
 
 }  // namespace e2e

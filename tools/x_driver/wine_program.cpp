@@ -1,8 +1,10 @@
 // The Windows build: the .exe under 64-bit Wine in a Wine prefix of the caller's, which the Wine
 // runner sets up so that Wine draws each window's frame itself, window manager or not.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "program_under_test.h"
 
@@ -17,8 +19,12 @@ constexpr int kCaption = 19;
 
 class WineProgram final : public ProgramUnderTest {
  public:
-  WineProgram(std::string executable, std::string prefix, bool keep_server)
-      : executable_(std::move(executable)), prefix_(std::move(prefix)), keep_server_(keep_server) {}
+  WineProgram(std::string executable, std::string prefix, bool keep_server,
+              std::optional<RelayTrace> relay)
+      : executable_(std::move(executable)),
+        prefix_(std::move(prefix)),
+        keep_server_(keep_server),
+        relay_(std::move(relay)) {}
 
   ~WineProgram() override {
     process_.reset();
@@ -36,8 +42,28 @@ class WineProgram final : public ProgramUnderTest {
 
   void Start(const std::string& display) override {
     // The runner creates the prefix on its first use; it needs the display for that too.
-    process_.emplace(Process::Options{.argv = {ZORBEL_WINE_RUN, executable_},
-                                      .set_env = {{"DISPLAY", display}, {"WINEPREFIX", prefix_}},
+    std::vector<std::pair<std::string, std::string>> environment = {{"DISPLAY", display},
+                                                                    {"WINEPREFIX", prefix_}};
+    std::vector<std::string> argv = {ZORBEL_WINE_RUN, executable_};
+    if (relay_) {
+      // Wine reads which functions to trace from the prefix's registry as a program starts.
+      Process setting({.argv = {ZORBEL_WINE_RUN, "reg", "add", R"(HKCU\Software\Wine\Debug)",
+                                "/v", "RelayInclude", "/d", relay_->functions, "/f"},
+                       .set_env = environment,
+                       .unset_env = {},
+                       .inherit_fd = -1,
+                       .quiet = true});
+      const std::optional<ExitStatus> set = setting.WaitForExit(kPrefixLimit);
+      if (!set || !set->exited || set->code != 0) {
+        throw std::runtime_error("could not set RelayInclude in the Wine prefix " + prefix_);
+      }
+      environment.emplace_back("WINEDEBUG", "-all,+relay");
+      environment.emplace_back("ZORBEL_E2E_RELAY_FILE", relay_->file);
+      // The runner execs Wine in the shell's process, so the program's process stays this one.
+      argv.insert(argv.begin(), {"/bin/sh", "-c", R"(exec "$0" "$@" 2>"$ZORBEL_E2E_RELAY_FILE")"});
+    }
+    process_.emplace(Process::Options{.argv = std::move(argv),
+                                      .set_env = std::move(environment),
                                       .unset_env = {},
                                       .inherit_fd = -1,
                                       .quiet = true});
@@ -75,18 +101,22 @@ class WineProgram final : public ProgramUnderTest {
 
  private:
   static constexpr Millis kStopLimit = 15000ms;
+  // Setting up a new prefix takes a while.
+  static constexpr Millis kPrefixLimit = 120000ms;
 
   std::string executable_;
   std::string prefix_;
   bool keep_server_;
+  std::optional<RelayTrace> relay_;
   std::optional<Process> process_;
 };
 
 }  // namespace
 
 std::unique_ptr<ProgramUnderTest> MakeWineProgram(const std::string& executable,
-                                                  const std::string& prefix, bool keep_server) {
-  return std::make_unique<WineProgram>(executable, prefix, keep_server);
+                                                  const std::string& prefix, bool keep_server,
+                                                  std::optional<RelayTrace> relay) {
+  return std::make_unique<WineProgram>(executable, prefix, keep_server, std::move(relay));
 }
 
 }  // namespace e2e

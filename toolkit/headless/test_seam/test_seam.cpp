@@ -16,23 +16,20 @@ HeadlessFormDriver* FindForm(std::string_view name) {
   return nullptr;
 }
 
-// The driver named so among the ones `part` picks of each live form.
-template <class Driver, class Part>
-Driver* Find(std::string_view name, Part part) {
+HeadlessButtonDriver* FindButton(std::string_view name) {
   for (HeadlessFormDriver* form : TheSession().forms) {
-    for (Driver* driver : part(*form)) {
-      if (driver->Name() == name) return driver;
+    for (HeadlessButtonDriver* button : form->buttons) {
+      if (button->Name() == name) return button;
     }
   }
   return nullptr;
 }
 
-HeadlessButtonDriver* FindButton(std::string_view name) {
-  return Find<HeadlessButtonDriver>(name, [](HeadlessFormDriver& f) { return f.buttons; });
-}
-
 HeadlessTimerDriver* FindTimer(std::string_view name) {
-  return Find<HeadlessTimerDriver>(name, [](HeadlessFormDriver& f) { return f.timers; });
+  for (HeadlessTimerDriver* timer : TheSession().timers) {
+    if (timer->Name() == name) return timer;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ struct TimerState {
 void Reset();
 Script& TheScript();
 
-// Events the platform reports at once, through the driver named so (searched on every live
-// form). False when there is none, or, for a tick, when the timer is not running.
+// Events the platform reports at once, through the live driver named so. False when there is
+// none, or, for a tick, when the timer is not running.
 bool Click(std::string_view button);
 bool Tick(std::string_view timer);
 bool Close(std::string_view form);

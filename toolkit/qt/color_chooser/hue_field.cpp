@@ -48,12 +48,12 @@ HueSatField::HueSatField(QWidget* parent) : QWidget(parent) {
 }
 
 QSize HueSatField::sizeHint() const {
-  const int edge = 2 * (kFocusMargin + kFrame);
+  const int edge = 2 * (kFocusMargin + kFrameWidth);
   return {kFieldWidth + edge, kFieldHeight + edge};
 }
 
 QRect HueSatField::Area() const {
-  const int edge = kFocusMargin + kFrame;
+  const int edge = kFocusMargin + kFrameWidth;
   return rect().adjusted(edge, edge, -edge, -edge);
 }
 
@@ -162,13 +162,13 @@ LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
 }
 
 QSize LuminanceBar::sizeHint() const {
-  const int edge = 2 * (kFocusMargin + kFrame);
+  const int edge = 2 * (kFocusMargin + kFrameWidth);
   return {kBarWidth + edge + 2 + kMarkerWidth + kFocusMargin, kFieldHeight + edge};
 }
 
 QRect LuminanceBar::Bar() const {
   // Level with the field beside it, so that both span the same height.
-  const int edge = kFocusMargin + kFrame;
+  const int edge = kFocusMargin + kFrameWidth;
   return QRect(edge, edge, kBarWidth, height() - 2 * edge);
 }
 
@@ -202,7 +202,7 @@ void LuminanceBar::paintEvent(QPaintEvent*) {
 
   // A triangle pointing at the current level.
   const int y = bar.bottom() - Unscale(luminance_, bar.height(), kMaxLevel);
-  const int x = bar.right() + kFrame + 2;
+  const int x = bar.right() + kFrameWidth + 2;
   const QPoint marker[] = {
       {x, y}, {x + kMarkerWidth, y - kMarkerHalfHeight}, {x + kMarkerWidth, y + kMarkerHalfHeight}};
   painter.setRenderHint(QPainter::Antialiasing);

@@ -17,8 +17,8 @@ void DrawFocus(QWidget& widget, QPainter& painter, const QRect& rect) {
 void DrawFrame(QWidget& widget, QPainter& painter, const QRect& inner) {
   QStyleOptionFrame option;
   option.initFrom(&widget);
-  option.rect = inner.adjusted(-kFrame, -kFrame, kFrame, kFrame);
-  option.lineWidth = kFrame;
+  option.rect = inner.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth);
+  option.lineWidth = kFrameWidth;
   option.state |= QStyle::State_Sunken;
   widget.style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, &widget);
 }

@@ -11,7 +11,7 @@ namespace toolkit::qt {
 
 // Room around a part for its focus ring, and the width of the sunken frame inside it.
 inline constexpr int kFocusMargin = 2;
-inline constexpr int kFrame = 1;
+inline constexpr int kFrameWidth = 1;
 
 // A thin ring in the highlight colour: the style's own focus frame is too faint to find a small
 // cell by.

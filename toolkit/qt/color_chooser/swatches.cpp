@@ -153,7 +153,7 @@ void SwatchGrid::focusOutEvent(QFocusEvent* event) {
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setLineWidth(kFrame);
+  setLineWidth(kFrameWidth);
   setMinimumSize(64, 48);
 }
 

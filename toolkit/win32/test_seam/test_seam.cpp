@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "window_name.h"
 
 namespace toolkit::win32 {
 
@@ -11,31 +12,34 @@ namespace {
 
 struct Search {
   std::string_view name;
+  bool forms_only;
   HWND found = nullptr;
 };
 
+// A window that carries the name searched for; of a form's window, when that is what is searched.
 BOOL CALLBACK LookAt(HWND window, LPARAM lparam) {
   auto& search = *reinterpret_cast<Search*>(lparam);
-  if (const Win32FormDriver* driver = FormDriverOf(window);
-      driver != nullptr && driver->Name() == search.name) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
+  if (search.forms_only && !IsFormWindow(window)) return TRUE;
+  const auto* name = static_cast<const std::string*>(GetPropW(window, kNameProperty));
+  if (name == nullptr || *name != search.name) return TRUE;
+  search.found = window;
+  return FALSE;
 }
 
 }  // namespace
 
 HWND FormWindow(std::string_view form) {
-  Search search{form};
+  Search search{form, true};
   EnumThreadWindows(GetCurrentThreadId(), LookAt, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
 HWND ButtonWindow(std::string_view form, std::string_view button) {
   HWND window = FormWindow(form);
-  const Win32FormDriver* driver = window != nullptr ? FormDriverOf(window) : nullptr;
-  return driver != nullptr ? driver->ButtonWindow(button) : nullptr;
+  if (window == nullptr) return nullptr;
+  Search search{button, false};
+  EnumChildWindows(window, LookAt, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 void ProcessEvents() {

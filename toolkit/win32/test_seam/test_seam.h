@@ -1,6 +1,6 @@
 // What test automation may reach of the Win32 widget set, and nothing else may: the native
-// windows of forms and buttons, found by their components' names, and a timer the platform
-// refuses.
+// windows of forms and buttons, found by the component names they carry, the message queue, and
+// a timer the system refuses. Built into a test-only library; the program never links it.
 #pragma once
 
 #include <string_view>

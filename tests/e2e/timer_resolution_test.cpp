@@ -1,0 +1,109 @@
+// The Windows build asks for the system's finer timer resolution only while its animation runs:
+// a stock Windows ticks a 20 ms timer on its 15.625 ms clock, every 31.25 ms, unless the program
+// holds timeBeginPeriod(1). Holding it costs power, so it must be given back after the run and
+// when the window closes mid-run. Wine's relay trace of winmm shows each call the program makes.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "scenario_support.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WineBuildIsThere() {
+  return fs::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
+         std::string_view(ZORBEL_E2E_WINESERVER) != "";
+}
+
+class TimerResolutionWine : public E2eTest {
+ protected:
+  void SetUp() override {
+    if (!WineBuildIsThere()) {
+      FAIL() << "no Windows build to run under Wine (" ZORBEL_E2E_WINDOWS_PROGRAM
+                " and wineserver are needed)";
+    }
+    char pattern[] = "/tmp/zorbel-relay-XXXXXX";
+    ASSERT_NE(mkstemp(pattern), -1);
+    trace_ = pattern;
+    ASSERT_NO_FATAL_FAILURE(
+        Launch({"Wine", [this] {
+                  return MakeWineProgram(
+                      ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX, false,
+                      RelayTrace{"winmm.timeBeginPeriod;winmm.timeEndPeriod", trace_.string()});
+                }}));
+  }
+
+  void TearDown() override {
+    E2eTest::TearDown();
+    if (!trace_.empty()) fs::remove(trace_);
+  }
+
+  // The program's calls so far, in order: B for timeBeginPeriod(1), E for timeEndPeriod(1), and
+  // ? for either with another period.
+  std::string Calls() const {
+    static const std::regex call(R"(:Call winmm\.time(Begin|End)Period\(([0-9a-f]+)\))");
+    std::string calls;
+    std::ifstream in(trace_);
+    for (std::string line; std::getline(in, line);) {
+      std::smatch found;
+      if (!std::regex_search(line, found, call)) continue;
+      calls += std::stoul(found[2].str(), nullptr, 16) != 1 ? '?' : found[1] == "Begin" ? 'B' : 'E';
+    }
+    return calls;
+  }
+
+  // Waits a while for the calls to become `expected`, and says what they are.
+  std::string AwaitCalls(std::string_view expected) {
+    WaitUntil([&] { return Calls() == expected; }, kStepLimit);
+    return Calls();
+  }
+
+  void Go() {
+    ClickOn(kGoButton);
+    ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
+        << "the animation did not start";
+  }
+
+  void CloseAndExpectExitCodeZero() {
+    x().RequestClose(window_);
+    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+    ASSERT_TRUE(status) << "still running after the close request";
+    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+  }
+
+  fs::path trace_;
+};
+
+TEST_F(TimerResolutionWine, IsRaisedOnlyWhileTheAnimationRuns) {
+  EXPECT_EQ(Calls(), "") << "raised before GO";
+  for (const std::string_view runs : {"B", "BEB"}) {
+    ASSERT_NO_FATAL_FAILURE(Go());
+    EXPECT_EQ(AwaitCalls(runs), runs) << "not raised for the run";
+    WaitForGreeting();
+    const std::string restored = std::string(runs) + "E";
+    EXPECT_EQ(AwaitCalls(restored), restored) << "not restored after the last tick";
+  }
+  // Idle, and at the end, nothing more.
+  CloseAndExpectExitCodeZero();
+  EXPECT_EQ(Calls(), "BEBE");
+}
+
+TEST_F(TimerResolutionWine, IsRestoredWhenTheWindowClosesMidRun) {
+  ASSERT_NO_FATAL_FAILURE(Go());
+  EXPECT_EQ(AwaitCalls("B"), "B") << "not raised for the run";
+  CloseAndExpectExitCodeZero();
+  EXPECT_EQ(Calls(), "BE") << "not restored when the program ended mid-run";
+}
+
+}  // namespace
+}  // namespace e2e
