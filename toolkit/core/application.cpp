@@ -51,8 +51,10 @@ void TApplication::ShowFatal(const std::exception& error) noexcept {
   try {
     ShowException(error);
   } catch (...) {
-    // No box could be shown: standard error is the one place left to say it.
-    std::fprintf(stderr, "%s\n", error.what());
+    // No box could be shown: standard error is the one place left to say it. Not printf, whose
+    // formatting machinery would be most of what a static runtime adds to the executable.
+    std::fputs(error.what(), stderr);
+    std::fputc('\n', stderr);
   }
 }
 

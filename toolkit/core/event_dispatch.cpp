@@ -25,7 +25,9 @@ void DispatchEvent(EventSink& target, PlatformEvent event) noexcept {
     }
   } catch (const std::exception& error) {
     // The error box itself failed; the widget set's loop must still never see an exception.
-    std::fprintf(stderr, "error while reporting an error: %s\n", error.what());
+    std::fputs("error while reporting an error: ", stderr);
+    std::fputs(error.what(), stderr);
+    std::fputc('\n', stderr);
   }
 }
 
