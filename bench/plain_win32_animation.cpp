@@ -106,9 +106,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   animation.font = Font(21, FW_BOLD);  // 16 points at 96 pixels an inch
   RECT frame{0, 0, 553, 403};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowW(L"PlainAnimation", L"Trial Program for Zorbel", WS_OVERLAPPEDWINDOW,
-                              187, 208, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                              nullptr, instance, &animation);
+  // Drawing on the window's DC outside WM_PAINT would paint over the buttons without
+  // WS_CLIPCHILDREN (the clear at GO wipes them), as the program's form has it too.
+  HWND window =
+      CreateWindowW(L"PlainAnimation", L"Trial Program for Zorbel",
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 187, 208, frame.right - frame.left,
+                    frame.bottom - frame.top, nullptr, nullptr, instance, &animation);
   HFONT font = Font(20, FW_NORMAL);
   AddButton(window, L"GO", kGo, 400, 320, 105, 55, font);
   AddButton(window, L"choose background colour", 0, 32, 336, 287, 38, font);
