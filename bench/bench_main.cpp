@@ -1,7 +1,10 @@
 // Measures both builds of zorbel side by side with the plainest program each platform can show
-// (the same window and two buttons), in an X server of its own, and writes the table.
+// (the same window and two buttons) and, for the ticks, with the plainest program that runs the
+// same animation, in an X server of its own, and writes the table.
 //   zorbel_side_by_side --out DIR [--runs N] [--idle-ms MS] [--linux EXE --linux-plain EXE]
+//                       [--linux-plain-animation EXE]
 //                       [--windows EXE --windows-plain EXE --wine-prefix DIR]
+//                       [--windows-plain-animation EXE]
 //                       [--valgrind PATH] [--wineserver PATH]
 #include <algorithm>
 #include <chrono>
@@ -35,6 +38,11 @@ std::optional<double> Median(std::vector<double> values) {
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(share * (values.size() - 1) + 0.5)];
+}
+
+std::optional<double> Millions(std::optional<double> count) {
+  if (!count) return std::nullopt;
+  return *count / 1e6;
 }
 
 std::optional<double> FileKib(const std::string& path) {
@@ -133,7 +141,8 @@ int Main(int argc, char** argv) {
   };
   std::map<std::string, Subject> subjects;
   const std::pair<const char*, bool> kinds[] = {
-      {"linux", true}, {"linux-plain", false}, {"windows", true}, {"windows-plain", false}};
+      {"linux", true},   {"linux-plain", false},   {"linux-plain-animation", true},
+      {"windows", true}, {"windows-plain", false}, {"windows-plain-animation", true}};
   for (const auto& [key, animates] : kinds) {
     const std::string exe = path(key);
     if (exe.empty() || !std::filesystem::exists(exe)) continue;
@@ -167,11 +176,16 @@ int Main(int argc, char** argv) {
       }
     }
   }
-  std::optional<double> instructions;
-  if (subjects.count("linux") && !path("valgrind").empty()) {
-    std::cerr << "callgrind: the Linux build idle, then animating\n";
-    instructions =
-        InstructionsPerTick(path("valgrind"), path("linux"), screen.DisplayName(), x, options.out);
+  // Under callgrind, which counts the same on every run: start-up of the program and the plain
+  // window, and the ticks of the program and the plain animation.
+  std::map<std::string, Instructions> counted;
+  if (!path("valgrind").empty()) {
+    for (const std::string key : {"linux", "linux-plain", "linux-plain-animation"}) {
+      if (!subjects.count(key)) continue;
+      std::cerr << "callgrind: " << key << "\n";
+      counted[key] = CountInstructions(path("valgrind"), path(key), screen.DisplayName(), x,
+                                       options.out + "/" + key, subjects[key].plan.animates);
+    }
   }
   if (!path("wineserver").empty()) {
     e2e::Process stop({.argv = {path("wineserver"), "-k"},
@@ -193,6 +207,21 @@ int Main(int argc, char** argv) {
                        const std::function<std::optional<double>(const RunFigures&)>& pick) {
     return Row{std::move(measure), decimals, ratio, pair("linux", pick), pair("windows", pick)};
   };
+  // The animation's figures, beside the plain program that runs the same animation.
+  const auto tick_pair = [&](const std::string& build,
+                             const std::function<std::optional<double>(const RunFigures&)>& pick) {
+    Pair p;
+    if (subjects.count(build)) p.zorbel = subjects[build].MedianOf(pick);
+    if (subjects.count(build + "-plain-animation")) {
+      p.plain = subjects[build + "-plain-animation"].MedianOf(pick);
+    }
+    return p;
+  };
+  const auto tick_row = [&](std::string measure, int decimals,
+                            const std::function<std::optional<double>(const RunFigures&)>& pick) {
+    return Row{std::move(measure), decimals, true, tick_pair("linux", pick),
+               tick_pair("windows", pick)};
+  };
   const auto size = [&](const std::string& build) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
@@ -200,20 +229,29 @@ int Main(int argc, char** argv) {
   Report report{Today(), Machine(), options.runs, {}, {}};
   report.rows = {
       row("start-up to a painted window (ms)", 0, true, [](auto& r) { return r.startup_ms; }),
+      {"start-up, painted, idle a second and closed: instructions (millions), callgrind",
+       1,
+       true,
+       {Millions(counted["linux"].started), Millions(counted["linux-plain"].started)},
+       {}},
       row("peak resident memory once started (MiB)", 1, true,
           [](auto& r) { return r.started_mib; }),
       row("peak resident memory over the run (MiB)", 1, true, [](auto& r) { return r.peak_mib; }),
       {"executable size (KiB)", 0, true, size("linux"), size("windows")},
-      row("animation, GO to the greeting (s)", 3, false, [](auto& r) { return r.animation_s; }),
-      row("tick interval, median (ms)", 1, false,
-          [](auto& r) { return r.tick_ms.empty() ? std::nullopt : Median(r.tick_ms); }),
-      row("tick interval, 10th to 90th percentile (ms)", 1, false,
-          [](auto& r) -> std::optional<double> {
-            if (r.tick_ms.size() < 2) return std::nullopt;
-            return Percentile(r.tick_ms, 0.9) - Percentile(r.tick_ms, 0.1);
-          }),
-      row("CPU per tick (us)", 0, false, [](auto& r) { return r.cpu_per_tick_us; }),
-      {"instructions per tick, callgrind", 0, false, {instructions, std::nullopt}, {}},
+      tick_row("animation, GO to the greeting (s)", 3, [](auto& r) { return r.animation_s; }),
+      tick_row("tick interval, median (ms)", 1,
+               [](auto& r) { return r.tick_ms.empty() ? std::nullopt : Median(r.tick_ms); }),
+      tick_row("tick interval, 10th to 90th percentile (ms)", 1,
+               [](auto& r) -> std::optional<double> {
+                 if (r.tick_ms.size() < 2) return std::nullopt;
+                 return Percentile(r.tick_ms, 0.9) - Percentile(r.tick_ms, 0.1);
+               }),
+      tick_row("CPU per tick (us)", 0, [](auto& r) { return r.cpu_per_tick_us; }),
+      {"instructions per tick, callgrind",
+       0,
+       true,
+       {counted["linux"].per_tick, counted["linux-plain-animation"].per_tick},
+       {}},
       row(idle + ": CPU (ms)", 1, false, [](auto& r) { return r.idle_cpu_ms; }),
       row(idle + ": wake-ups", 0, false, [](auto& r) { return r.idle_wakeups; }),
   };
@@ -226,7 +264,10 @@ int Main(int argc, char** argv) {
       "animation.",
       "CPU per tick: the animation's CPU time less an idle second's, over its 50 ticks; under "
       "Wine, the .exe's process only (not the Wine server).",
-      "tick intervals: between frames seen on the screen, polled every millisecond or so."};
+      "tick intervals: between frames seen on the screen, polled every millisecond or so.",
+      "from the animation on, the plain column is the plain program that runs the same "
+      "animation (a timer, the two text draws with an opaque cell; on Linux into a backing "
+      "image with the same dirty rectangles); above it, the plain window alone."};
 
   const std::string markdown = ToMarkdown(report);
   std::cout << markdown;

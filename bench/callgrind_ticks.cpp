@@ -1,6 +1,7 @@
 #include "callgrind_ticks.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -14,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The "summary:" (or "totals:") count of instructions in a callgrind output file.
-std::optional<double> Instructions(const std::string& file) {
+std::optional<double> InstructionsIn(const std::string& file) {
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line)) {
@@ -48,20 +49,23 @@ std::optional<double> CallgrindRun(const std::string& valgrind, const std::strin
     x.RequestClose(*window);
     if (!run.WaitForExit(120s)) return std::nullopt;
   }
-  return Instructions(out_file);
+  return InstructionsIn(out_file);
 }
 
 }  // namespace
 
-std::optional<double> InstructionsPerTick(const std::string& valgrind,
-                                          const std::string& executable, const std::string& display,
-                                          e2e::XDriver& x, const std::string& out_dir) {
-  const auto idle =
+Instructions CountInstructions(const std::string& valgrind, const std::string& executable,
+                               const std::string& display, e2e::XDriver& x,
+                               const std::string& out_dir, bool animates) {
+  std::filesystem::create_directories(out_dir);
+  Instructions counted;
+  counted.started =
       CallgrindRun(valgrind, executable, display, x, out_dir + "/callgrind-idle.out", false);
+  if (!animates || !counted.started) return counted;
   const auto animated =
       CallgrindRun(valgrind, executable, display, x, out_dir + "/callgrind-animation.out", true);
-  if (!idle || !animated) return std::nullopt;
-  return (*animated - *idle) / kTicks;
+  if (animated) counted.per_tick = (*animated - *counted.started) / kTicks;
+  return counted;
 }
 
 }  // namespace bench

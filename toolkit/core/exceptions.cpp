@@ -5,8 +5,12 @@
 namespace toolkit {
 
 void ReportUnshown(std::string_view caption, std::string_view text) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
-               static_cast<int>(text.size()), text.data());
+  // Not printf, whose formatting machinery would be most of what a static runtime adds to the
+  // Windows executable.
+  std::fwrite(caption.data(), 1, caption.size(), stderr);
+  std::fputs(": ", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // namespace toolkit
