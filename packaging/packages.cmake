@@ -1,6 +1,8 @@
 # The packages `cpack` makes in <build tree>/packages: a Debian package of the Linux build; a ZIP
 # and an installer of the Windows build.
 set(CPACK_PACKAGE_NAME zorbel)
+# The values reach cpack as they are written here, NSIS commands included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_VENDOR "The zorbel developers")
 # A role, not a person: the project has no address to give.
 set(CPACK_PACKAGE_CONTACT "The zorbel developers")
