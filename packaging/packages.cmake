@@ -20,6 +20,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY zorbel)
 # time and a mode that does not depend on the umask (reproducible_staging.cmake).
 set(CPACK_ZORBEL_SOURCE_DATE_EPOCH ${ZORBEL_SOURCE_DATE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_staging.cmake)
+# After packing, the .deb's ar members get the modes dpkg-deb gives them (reproducible_deb.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_deb.cmake)
 # Start-menu entry: the executable and its caption.
 set(CPACK_PACKAGE_EXECUTABLES zorbel_project "Trial Program for Zorbel")
 
@@ -28,8 +30,10 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   # A 64-bit installer for the 64-bit program: it installs under "Program Files" and registers
   # its uninstaller in the registry's 64-bit view.
-  # FileFunc's GetSize measures the installed folder for the list of programs.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
+  # FileFunc's GetSize measures the installed folder for the list of programs. SetDateSave off:
+  # the installer stores no file's time, which would be that of the build for the files cpack
+  # writes itself.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nSetDateSave off")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
   set(CPACK_NSIS_PACKAGE_NAME "Trial Program for Zorbel")
@@ -56,6 +60,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${architecture})
   set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${architecture}.deb)
   set(ZORBEL_DEB ${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_FILE_NAME} PARENT_SCOPE)
+  set(ZORBEL_DEB_ARCHITECTURE ${architecture} PARENT_SCOPE)
   set(CPACK_DEBIAN_PACKAGE_SECTION misc)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The Qt libraries and the rest, as dpkg-shlibdeps finds them in the executable.

@@ -9,6 +9,8 @@ if(NOT CPACK_ZORBEL_SOURCE_DATE_EPOCH)
   return()
 endif()
 set(ENV{SOURCE_DATE_EPOCH} ${CPACK_ZORBEL_SOURCE_DATE_EPOCH})
+# The ZIP format keeps local times: those of UTC, whatever the build's time zone.
+set(ENV{TZ} UTC0)
 
 if(NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}")
   message(FATAL_ERROR "cpack named no staging folder (CPACK_TEMPORARY_DIRECTORY)")

@@ -3,7 +3,8 @@
 # another folder, at another time, with another umask, time zone and locale and no compiler
 # cache, builds what the packages need with the same presets and packs it; each artefact is then
 # compared byte for byte with the one built here. A difference names the file and its first
-# differing offset (and diffoscope shows it, where installed).
+# differing offset (and diffoscope shows it, where installed); the second build's artefact is kept
+# in build/second-build/.
 #   reproducible_test.sh SOURCE_DIR ARTEFACT...   (each artefact relative to SOURCE_DIR, in the
 #                                                  build tree of its preset: build/PRESET/...)
 set -eu
@@ -81,6 +82,9 @@ for artefact in "$@"; do
     if command -v diffoscope >/dev/null; then
       diffoscope --text - "$first" "$second" 2>&1 | head -n 60 || true
     fi
+    # The second build's artefact is kept for a closer look.
+    kept="$source_dir/build/second-build/$artefact"
+    mkdir -p "$(dirname "$kept")" && cp "$second" "$kept" && echo "  the second build's is kept as $kept"
     report="$report $artefact: $where;"
   fi
 done
