@@ -20,8 +20,9 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY zorbel)
 # time and a mode that does not depend on the umask (reproducible_staging.cmake).
 set(CPACK_ZORBEL_SOURCE_DATE_EPOCH ${ZORBEL_SOURCE_DATE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_staging.cmake)
-# After packing, the .deb's ar members get the modes dpkg-deb gives them (reproducible_deb.cmake).
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_deb.cmake)
+# After packing, the .deb's ar members get the modes dpkg-deb gives them
+# (reproducible_packages.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_packages.cmake)
 # Start-menu entry: the executable and its caption.
 set(CPACK_PACKAGE_EXECUTABLES zorbel_project "Trial Program for Zorbel")
 
@@ -33,7 +34,15 @@ if(WIN32)
   # FileFunc's GetSize measures the installed folder for the list of programs. SetDateSave off:
   # the installer stores no file's time, which would be that of the build for the files cpack
   # writes itself.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nSetDateSave off")
+  # The uninstaller takes away the key of the publisher, which holds nothing but this program's,
+  # after the uninstall, which takes away that.
+  set(CPACK_NSIS_DEFINES [[
+Target amd64-unicode
+!include FileFunc.nsh
+SetDateSave off
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX "Software\The zorbel developers"
+FunctionEnd]])
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
   set(CPACK_NSIS_PACKAGE_NAME "Trial Program for Zorbel")

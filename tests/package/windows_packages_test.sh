@@ -41,11 +41,20 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zorbel'
 programs='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # What the prefix holds, outside Wine's own system folder and the temporary files.
 contents() { (cd "$drive_c" && find . -path ./windows -prune -o -path '*/Temp' -prune -o -print | sort); }
-# The whole registry as Wine keeps it, less the times it records of each key.
+# The whole registry as Wine keeps it, as a sorted list of keys and of values each after its key,
+# less what Wine itself changes on every start: the time each key was written, and the device
+# classes of the display adapters and monitors that it sets up again, with the time it did so.
 registry() {
   wineserver -w
-  cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" "$WINEPREFIX/userdef.reg" |
-    grep -v '^#time=' | sed 's/^\(\[.*\]\) [0-9]*$/\1/'
+  for file in system.reg user.reg userdef.reg; do
+    awk -v file="$file" '
+      /^#time=/ { next }
+      /^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); print file " " key; next }
+      key != "" && NF { line = line $0; if (line ~ /\\$/) next; print file " " key " " line; line = "" }
+    ' "$WINEPREFIX/$file"
+  done | grep -v -e '"DriverDateData"=' \
+    -e 'Control\\\\Class\\\\{4D36E968-E325-11CE-BFC1-08002BE10318}' \
+    -e 'Control\\\\Class\\\\{4D36E96E-E325-11CE-BFC1-08002BE10318}' | sort
 }
 # The value of one of the entry's values, as reg prints it.
 value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
@@ -89,6 +98,9 @@ for _ in $(seq 1 300); do
 done
 [ ! -e "$folder" ] || fail "the uninstaller left $(cd "$folder" && ls | tr '\n' ' ')"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left its registry key"
+# The uninstaller removes its own copy at the next start (PendingFileRenameOperations), which
+# Wine makes as Windows does.
+wine wineboot -r >/dev/null 2>&1 || fail "Wine did not restart"
 contents >"$SCRATCH/after"
 diff "$SCRATCH/before" "$SCRATCH/after" >"$SCRATCH/left" || fail "the uninstall left: $(grep '^>' "$SCRATCH/left" | tr '\n' ' ')"
 registry >"$SCRATCH/registry-after"

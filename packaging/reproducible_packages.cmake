@@ -1,4 +1,14 @@
-# Run by cpack after it has made the packages (see packages.cmake). cpack's Debian writer gives
+# Run by cpack after it has made the packages (see packages.cmake).
+#
+# cpack copies a package from its staging folder only when it differs from the one already in
+# place, which would keep that one's time although it was made again; the one in place goes, so
+# that the package shows as newer than what it was made from.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name "${package}" NAME)
+  file(REMOVE "${CPACK_PACKAGE_DIRECTORY}/${name}")
+endforeach()
+
+# cpack's Debian writer gives
 # the three members of the .deb's ar archive (debian-binary, control.tar.*, data.tar.*) the modes
 # of the files it wrote them from, which follow the umask of the build; each member header's
 # mode field is set to 100644, as dpkg-deb writes it (deb(5), ar(5)). The rest of the archive
