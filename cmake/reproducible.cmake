@@ -26,10 +26,11 @@ if(ZORBEL_SOURCE_DATE_EPOCH)
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZORBEL_SOURCE_DATE_EPOCH}")
 endif()
 
-# The build folders out of file names the compiler writes (assertions, debug information); the
-# build folder is checked first, as it may lie inside the source folder.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-  -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+# The build folders out of the file names the compiler writes into a release (the names of
+# sources in messages and debug information); the build folder is checked first, as it may lie
+# inside the source folder. Development builds keep them, for their debuggers.
+add_compile_options("$<$<CONFIG:Release>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>"
+  "$<$<CONFIG:Release>:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
 
 if(WIN32)
   # The PE header's time stamp would be the link's time; 0 says there is none.
