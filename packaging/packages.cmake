@@ -30,19 +30,18 @@ if(WIN32)
   set(CPACK_GENERATOR "ZIP;NSIS")
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   # A 64-bit installer for the 64-bit program: it installs under "Program Files" and registers
-  # its uninstaller in the registry's 64-bit view.
-  # FileFunc's GetSize measures the installed folder for the list of programs. SetDateSave off:
-  # the installer stores no file's time, which would be that of the build for the files cpack
-  # writes itself.
-  # The uninstaller takes away the key of the publisher, which holds nothing but this program's,
-  # after the uninstall, which takes away that.
-  set(CPACK_NSIS_DEFINES [[
-Target amd64-unicode
+  # its uninstaller in the registry's 64-bit view. FileFunc's GetSize measures the installed
+  # folder for the list of programs. SetDateSave off: the installer stores no file's time, which
+  # would be the build's for the files cpack writes itself. The uninstaller takes away the
+  # publisher's key once its own, which the uninstall takes away, has left it empty.
+  set(uninstall_key
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode
 !include FileFunc.nsh
 SetDateSave off
 Function un.onUninstSuccess
-  DeleteRegKey /ifempty SHCTX "Software\The zorbel developers"
-FunctionEnd]])
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
   set(CPACK_NSIS_PACKAGE_NAME "Trial Program for Zorbel")
@@ -52,12 +51,13 @@ FunctionEnd]])
   set(CPACK_NSIS_INSTALLED_ICON_NAME zorbel_project.exe)
   # An older version is uninstalled first (silently with /S), so one entry stays in the list.
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-  # The installer runs elevated: its finish page offers no "Run" box, which would start the
-  # program as administrator; the Start-menu entry starts it as the user.
-  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
-  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  IntFmt $0 "0x%08X" $0
-  WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\zorbel" "EstimatedSize" "$0"]])
+  # The installer runs elevated, so its finish page offers no "Run" box: the program would run as
+  # administrator (CPACK_NSIS_MUI_FINISHPAGE_RUN stays unset). The Start-menu entry starts it as
+  # the user.
+  # The installed size, which the list of programs shows.
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" $0")
   # The ZIP and the installed folder carry the licence beside the program.
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   set(ZORBEL_WINDOWS_INSTALLER ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.exe PARENT_SCOPE)
