@@ -132,6 +132,7 @@ TEST_F(Resources, VersionResourceCarriesTheProjectsVersionAndNames) {
 
   const std::pair<const char*, std::string> strings[] = {
       {"ProductName", "zorbel"},
+      {"CompanyName", "The zorbel developers"},
       {"FileDescription", "Trial Program for Zorbel"},
       {"FileVersion", ZORBEL_VERSION},
       {"ProductVersion", ZORBEL_VERSION},
