@@ -1,10 +1,11 @@
 #!/bin/sh
 # The Debian package as dpkg unpacks it: lintian finds no error in it, its files are where the
-# desktop looks for them and valid, and its program opens its window.
-#   deb_test.sh PACKAGE.deb BUILT_EXECUTABLE
+# desktop looks for them and valid, it says the project's version and licence and no address
+# that leads nowhere, and its program opens its window.
+#   deb_test.sh PACKAGE.deb BUILT_EXECUTABLE VERSION README
 set -eu
 . "$(dirname "$0")/support.sh"
-deb=$1
+deb=$1 version=$3 readme=$4
 require_fresh "$deb" "$2"
 
 lintian --fail-on error "$deb" >"$SCRATCH/lintian" 2>&1 || fail "lintian: $(grep '^E:' "$SCRATCH/lintian" | head -n 3)"
@@ -15,6 +16,26 @@ dpkg-deb -x "$deb" "$root"
 id=org.zorbel.zorbel_project
 share="$root/usr/share"
 [ -x "$root/usr/bin/zorbel_project" ] || fail "no /usr/bin/zorbel_project"
+
+# One version: the package's, its metainfo's latest release, its changelog's and manual page's,
+# and the README's package names.
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
+grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no release $version"
+zcat "$share/doc/zorbel/changelog.gz" | head -n 1 | grep -q "^zorbel ($version)" || fail "the changelog's latest entry is not $version"
+zcat "$share/man/man1/zorbel_project.1.gz" | grep -q "^\.TH .*\"zorbel $version\"" || fail "the manual page does not say $version"
+for name in "zorbel_${version}_$(dpkg-deb -f "$deb" Architecture).deb" "zorbel-$version-win64.exe" "zorbel-$version-win64.zip"; do
+  grep -qF "$name" "$readme" || fail "the README does not name $name"
+done
+# The licence, in Debian's machine-readable form and in the metainfo.
+copyright="$share/doc/zorbel/copyright"
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$copyright" || fail "the copyright file is not machine-readable"
+grep -qx "License: MIT" "$copyright" || fail "the copyright file does not say License: MIT"
+grep -q "<project_license>MIT</project_license>" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no MIT project licence"
+# No address that leads nowhere, in the files or in the control data.
+if grep -rlE "example\.(org|com|net)|@localhost" "$root" >"$SCRATCH/placeholders" ||
+   dpkg-deb -I "$deb" | grep -qE "example\.(org|com|net)|<.*@.*>"; then
+  fail "a placeholder address ships: $(tr '\n' ' ' <"$SCRATCH/placeholders")"
+fi
 
 entry="$share/applications/$id.desktop"
 [ -f "$entry" ] || fail "no desktop entry"

@@ -1,5 +1,5 @@
-// The Windows executable's resources, read back from the file: the icon group, the manifest and
-// the main window's stored description.
+// The Windows executable's resources, read back from the file: the icon group, the manifest, the
+// version that the file's properties show, and the main window's stored description.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +94,53 @@ TEST_F(Resources, ManifestAsksForCommonControls6AndNoElevationAndIsNotDpiAware) 
   };
   for (const char* text : expected) {
     EXPECT_NE(manifest.find(text), std::string::npos) << "the manifest lacks " << text;
+  }
+}
+
+// A string of the version resource's StringFileInfo: after its UTF-16 key and the padding to a
+// four-byte boundary comes the value, up to its terminating zero. Empty when the key is missing.
+std::string VersionString(const std::string& resource, const std::string& key) {
+  std::string wide_key;
+  for (char c : key) wide_key += std::string{c, '\0'};
+  wide_key += std::string(2, '\0');
+  std::size_t at = resource.find(wide_key);
+  // A key starts at an even offset; an odd match straddles two characters.
+  while (at != std::string::npos && at % 2 != 0) at = resource.find(wide_key, at + 1);
+  if (at == std::string::npos) return {};
+  at = (at + wide_key.size() + 3) / 4 * 4;
+  std::string value;
+  for (; at + 1 < resource.size() && Word(resource, at) != 0; at += 2) {
+    value += static_cast<char>(Word(resource, at));
+  }
+  return value;
+}
+
+// The version resource says what the project's version is, in its fixed part (which Windows
+// compares) and in the strings that the file's properties show.
+TEST_F(Resources, VersionResourceCarriesTheProjectsVersionAndNames) {
+  const std::string resource = Extract("16", "1", true);
+  ASSERT_FALSE(resource.empty()) << "no version resource";
+  const std::size_t fixed = resource.find("\xBD\x04\xEF\xFE");
+  ASSERT_NE(fixed, std::string::npos) << "no VS_FIXEDFILEINFO";
+  unsigned major = 0, minor = 0, patch = 0;
+  ASSERT_GE(std::sscanf(ZORBEL_VERSION, "%u.%u.%u", &major, &minor, &patch), 2);
+  const std::uint32_t high = major << 16 | minor, low = patch << 16;
+  EXPECT_EQ(DoubleWord(resource, fixed + 8), high) << "file version, high part";
+  EXPECT_EQ(DoubleWord(resource, fixed + 12), low) << "file version, low part";
+  EXPECT_EQ(DoubleWord(resource, fixed + 16), high) << "product version, high part";
+  EXPECT_EQ(DoubleWord(resource, fixed + 20), low) << "product version, low part";
+
+  const std::pair<const char*, std::string> strings[] = {
+      {"ProductName", "zorbel"},
+      {"CompanyName", "The zorbel developers"},
+      {"FileDescription", "Trial Program for Zorbel"},
+      {"FileVersion", ZORBEL_VERSION},
+      {"ProductVersion", ZORBEL_VERSION},
+      {"LegalCopyright", "Copyright (c) 2026 the zorbel developers"},
+      {"OriginalFilename", "zorbel_project.exe"},
+  };
+  for (const auto& [key, expected] : strings) {
+    EXPECT_EQ(VersionString(resource, key), expected) << key;
   }
 }
 
