@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "form_description.h"
 #include "toolkit/application.h"
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
-#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
@@ -97,7 +97,7 @@ void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup&
     const StringList& list = StringListValue(p);
     for (const std::string& text : list) {
       if (!ParseEntry(text)) {
-        ThrowReadError(p.line, StrCat("'", text,
+        ThrowReadError(p.line, StrCat("'", Excerpt(text),
                                       "' is not a custom colour; expected Color, a letter A to Z, "
                                       "'=' and up to six hexadecimal digits, as in "
                                       "'ColorA=00FF00'"));
