@@ -201,7 +201,10 @@ TEST(FormDescription, ErrorsQuoteLongTokensCutShort) {
        StrCat("line 2: expected '=' after the property name '", forty, "', found '1'")},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { ParseFormDescription(c.text); }), c.error);
+    // Compared by its start, so that a message holding megabytes does not fill the test's log.
+    const std::string error = ErrorOf([&] { ParseFormDescription(c.text); });
+    EXPECT_EQ(error.substr(0, 300), c.error);
+    EXPECT_LE(error.size(), 300u);
   }
   const DescribedObject root = ParseFormDescription(
       StrCat("object f: Tf\n  Enabled = ", name, "\n  Color = ", name, "\n  ", name, " = 1\nend"));
