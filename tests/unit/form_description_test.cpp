@@ -221,8 +221,10 @@ TEST(FormDescription, ErrorsQuoteLongTokensCutShort) {
 class Latin1Locale {
  public:
   Latin1Locale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-    for (const char* name :
-         {"de_DE.ISO-8859-1", "de_DE.iso88591", "en_US.ISO-8859-1", "en_US.iso88591"}) {
+    // POSIX names first; the Windows build asks the C runtime for code page 1252, which agrees
+    // with Latin-1 on every byte above 0x9F.
+    for (const char* name : {"de_DE.ISO-8859-1", "de_DE.iso88591", "en_US.ISO-8859-1",
+                             "en_US.iso88591", "German_Germany.1252", ".1252"}) {
       if (std::setlocale(LC_ALL, name) != nullptr) {
         active_ = true;
         return;
@@ -245,8 +247,8 @@ class Latin1Locale {
 TEST(FormDescription, NamesAreAsciiWhateverTheLocale) {
   const Latin1Locale locale;
   ASSERT_TRUE(locale.active())
-      << "no Latin-1 locale is installed: on Debian 12 install the package locales and run "
-         "localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1";
+      << "no Latin-1 locale is installed (de_DE.ISO-8859-1 and others tried): on Debian 12 "
+         "install the package locales and run localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1";
   ASSERT_TRUE(std::isalpha(0xE9)) << "the locale set does not classify as Latin-1";
   const struct {
     std::string_view text;
