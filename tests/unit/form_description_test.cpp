@@ -10,8 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "form_reader.h"
+#include "test_seam.h"
+#include "toolkit/application.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/form.h"
 #include "toolkit/graphics.h"
+#include "toolkit/published.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
@@ -215,6 +220,39 @@ TEST(FormDescription, ErrorsQuoteLongTokensCutShort) {
             StrCat("line 3: 'Color' needs a colour, and '", cut, "' is not a colour name"));
   EXPECT_EQ(ErrorOf([&] { IntegerValue(root.properties[2], 0, 0); }),
             StrCat("line 4: '", cut, "' is 1, outside 0 to 0"));
+}
+
+// Beyond the parser, the reader quotes class names, object names, handlers and custom colours.
+TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
+  headless::Reset();
+  const Platform platform;
+  Application->Initialize();
+  const TFormClass form_class{"Tf", {}, {}};
+  const std::string name(100, 'n');
+  const std::string cut = StrCat(std::string(40, 'n'), "\u2026");
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {StrCat("object f: Tf\n  object b: T", name, "\n  end\nend"),
+       StrCat("line 2: unknown component class T", std::string(39, 'n'), "\u2026")},
+      {StrCat("object f: Tf\n  object b: TButton\n    OnClick = ", name, "\n  end\nend"),
+       StrCat("line 3: Tf has no handler '", cut, "' for OnClick")},
+      {StrCat("object f: Tf\n  object d: TColorDialog\n    CustomColors = ('", name,
+              "')\n  end\nend"),
+       StrCat("line 3: '", cut,
+              "' is not a custom colour; expected Color, a letter A to Z, '=' and up to six "
+              "hexadecimal digits, as in 'ColorA=00FF00'")},
+      {StrCat("object f: Tf\n  object ", name, ": TButton\n  end\nend"),
+       StrCat("line 2: Tf has no field '", cut, "'")},
+      {StrCat("object f: T", name, "\nend"),
+       StrCat("line 1: the description is of class T", std::string(39, 'n'), "\u2026, not Tf")},
+  };
+  for (const auto& c : cases) {
+    TForm form;
+    EXPECT_EQ(ErrorOf([&] { ReadFormDescription(form, form_class, c.text); }),
+              StrCat("The stored description of Tf is not valid: ", c.error));
+  }
 }
 
 // Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "component_classes.h"
-#include "form_description.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
+#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
