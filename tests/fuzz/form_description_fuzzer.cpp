@@ -27,6 +27,9 @@ namespace {
 constexpr std::string_view kErrorStart =
     "The stored description of Tzorbel_form is not valid: line ";
 
+// The prefix, a line number, the longest wording and three excerpts of 40 four-byte characters.
+constexpr std::size_t kLongestError = 1000;
+
 bool under_other_locale = false;
 
 [[noreturn]] void Fail(std::string_view why, std::string_view detail) {
@@ -61,9 +64,13 @@ std::size_t LineCount(std::string_view text) {
   return lines;
 }
 
-// The reader's error names the line it is about, and the input has that line.
+// The reader's error names the line it is about, and the input has that line. It quotes a few
+// tokens, each cut to 40 characters, so it stays short however long the token.
 void CheckErrorShape(std::string_view error, std::string_view text) {
   if (!error.starts_with(kErrorStart)) Fail("the error box is not the reader's error:", error);
+  if (error.size() > kLongestError) {
+    Fail("the reader's error is longer than its excerpts allow:", error.substr(0, 200));
+  }
   std::string_view rest = error.substr(kErrorStart.size());
   std::size_t digits = 0;
   std::size_t line = 0;
