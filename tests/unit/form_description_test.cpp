@@ -3,13 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "form_reader.h"
+#include "test_seam.h"
+#include "toolkit/application.h"
 #include "toolkit/exceptions.h"
+#include "toolkit/form.h"
 #include "toolkit/graphics.h"
+#include "toolkit/published.h"
+#include "toolkit/str_cat.h"
 
 namespace toolkit {
 namespace {
@@ -88,7 +96,30 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"bad number", "object f: Tf\n  Left = 12px\nend",
                   "line 2: '12px' is not a whole number (property 'Left')"},
         Malformed{"number too large", "object f: Tf\n  Left = 99999999999999999999\nend",
-                  "line 2: '99999999999999999999' is not a whole number (property 'Left')"},
+                  "line 2: '99999999999999999999' is out of range (property 'Left'): a number "
+                  "lies within -9223372036854775808 to 9223372036854775807"},
+        Malformed{"number too small", "object f: Tf\n  Left = -9223372036854775809\nend",
+                  "line 2: '-9223372036854775809' is out of range (property 'Left'): a number "
+                  "lies within -9223372036854775808 to 9223372036854775807"},
+        Malformed{"number too large with a plus",
+                  "object f: Tf\n  Left = +9223372036854775808\nend",
+                  "line 2: '+9223372036854775808' is out of range (property 'Left'): a number "
+                  "lies within -9223372036854775808 to 9223372036854775807"},
+        Malformed{"number too large and not whole",
+                  "object f: Tf\n  Left = 99999999999999999999px\nend",
+                  "line 2: '99999999999999999999px' is not a whole number (property 'Left')"},
+        Malformed{"lone CR line ends", "object f: Tf\r  Left = 1\r\r  Top = 2;\rend",
+                  "line 4: unexpected character ';'"},
+        Malformed{"CRLF line ends", "object f: Tf\r\n  Left = 1\r\n\r\n  Top = 2;\r\nend",
+                  "line 4: unexpected character ';'"},
+        Malformed{"LF then CR", "object f: Tf\n\r  Top = 2;\nend",
+                  "line 3: unexpected character ';'"},
+        Malformed{"comment ended by CR", "// note\robject f: Tf\r  Top = 2;\rend",
+                  "line 3: unexpected character ';'"},
+        Malformed{"string ended by CR", "object f: Tf\r  Caption = 'GO\rend",
+                  "line 2: a string is not closed before the end of the line"},
+        Malformed{"byte above 0x7F in a name", "object f\xE9: Tf\nend",
+                  "line 1: unexpected byte 0xE9"},
         Malformed{"stray character", "object f: Tf\n  Left = 1;\nend",
                   "line 2: unexpected character ';'"},
         Malformed{"list of names", "object f: Tf\n  Items = (\n    'a'\n    b\n  )\nend",
@@ -127,6 +158,152 @@ std::string ErrorOf(Read read) {
     return error.what();
   }
   return "no error";
+}
+
+TEST(FormDescription, PropertiesKeepTheirLinesWhateverTheLineEnds) {
+  for (std::string_view end : {"\n"sv, "\r"sv, "\r\n"sv}) {
+    const std::string text =
+        StrCat("object f: Tf", end, "  Left = 1", end, end, "  Caption = 'a'", end, "end", end);
+    const DescribedObject root = ParseFormDescription(text);
+    ASSERT_EQ(root.properties.size(), 2u);
+    EXPECT_EQ(root.properties[0].line, 2) << "line end " << testing::PrintToString(end);
+    EXPECT_EQ(root.properties[1].line, 4) << "line end " << testing::PrintToString(end);
+    EXPECT_EQ(std::get<std::string>(root.properties[1].value), "a");
+  }
+}
+
+// A token of megabytes, say a damaged description, must not flood the error box: messages quote
+// at most 40 characters of it, cut between UTF-8 characters.
+TEST(FormDescription, ErrorsQuoteLongTokensCutShort) {
+  const std::string digits(4'000'000, '7');
+  const std::string name(100, 'n');
+  std::string accented;
+  for (int i = 0; i < 60; ++i) accented += "\u00E9";
+  std::string forty_accented;
+  for (int i = 0; i < 40; ++i) forty_accented += "\u00E9";
+  const std::string forty(40, 'x');
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {StrCat("object f: Tf\n  Left = ", digits, "\nend"),
+       StrCat("line 2: '", std::string(40, '7'),
+              "\u2026' is out of range (property 'Left'): a number lies within "
+              "-9223372036854775808 to 9223372036854775807")},
+      {StrCat("object f: Tf\n  Left = 12", name, "\nend"),
+       StrCat("line 2: '12", std::string(38, 'n'),
+              "\u2026' is not a whole number (property 'Left')")},
+      {StrCat("object f: Tf\n  ", name, " 1\nend"),
+       StrCat("line 2: expected '=' after the property name '", std::string(40, 'n'),
+              "\u2026', found '1'")},
+      {StrCat("object f: Tf\n  '", accented, "'\nend"),
+       StrCat("line 2: expected a property name, 'object' or 'end', found '", forty_accented,
+              "\u2026'")},
+      {StrCat("object ", name, "\nend"), StrCat("line 2: expected ':' after the object name '",
+                                                std::string(40, 'n'), "\u2026', found 'end'")},
+      // Forty characters are quoted whole.
+      {StrCat("object f: Tf\n  ", forty, " 1\nend"),
+       StrCat("line 2: expected '=' after the property name '", forty, "', found '1'")},
+  };
+  for (const auto& c : cases) {
+    // Compared by its start, so that a message holding megabytes does not fill the test's log.
+    const std::string error = ErrorOf([&] { ParseFormDescription(c.text); });
+    EXPECT_EQ(error.substr(0, 300), c.error);
+    EXPECT_LE(error.size(), 300u);
+  }
+  const DescribedObject root = ParseFormDescription(
+      StrCat("object f: Tf\n  Enabled = ", name, "\n  Color = ", name, "\n  ", name, " = 1\nend"));
+  const std::string cut = StrCat(std::string(40, 'n'), "\u2026");
+  EXPECT_EQ(ErrorOf([&] { BooleanValue(root.properties[0]); }),
+            StrCat("line 2: 'Enabled' needs True or False, found '", cut, "'"));
+  EXPECT_EQ(ErrorOf([&] { ColorValue(root.properties[1]); }),
+            StrCat("line 3: 'Color' needs a colour, and '", cut, "' is not a colour name"));
+  EXPECT_EQ(ErrorOf([&] { IntegerValue(root.properties[2], 0, 0); }),
+            StrCat("line 4: '", cut, "' is 1, outside 0 to 0"));
+}
+
+// Beyond the parser, the reader quotes class names, object names, handlers and custom colours.
+TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
+  headless::Reset();
+  const Platform platform;
+  Application->Initialize();
+  const TFormClass form_class{"Tf", {}, {}};
+  const std::string name(100, 'n');
+  const std::string cut = StrCat(std::string(40, 'n'), "\u2026");
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {StrCat("object f: Tf\n  object b: T", name, "\n  end\nend"),
+       StrCat("line 2: unknown component class T", std::string(39, 'n'), "\u2026")},
+      {StrCat("object f: Tf\n  object b: TButton\n    OnClick = ", name, "\n  end\nend"),
+       StrCat("line 3: Tf has no handler '", cut, "' for OnClick")},
+      {StrCat("object f: Tf\n  object d: TColorDialog\n    CustomColors = ('", name,
+              "')\n  end\nend"),
+       StrCat("line 3: '", cut,
+              "' is not a custom colour; expected Color, a letter A to Z, '=' and up to six "
+              "hexadecimal digits, as in 'ColorA=00FF00'")},
+      {StrCat("object f: Tf\n  object ", name, ": TButton\n  end\nend"),
+       StrCat("line 2: Tf has no field '", cut, "'")},
+      {StrCat("object f: T", name, "\nend"),
+       StrCat("line 1: the description is of class T", std::string(39, 'n'), "\u2026, not Tf")},
+  };
+  for (const auto& c : cases) {
+    TForm form;
+    EXPECT_EQ(ErrorOf([&] { ReadFormDescription(form, form_class, c.text); }),
+              StrCat("The stored description of Tf is not valid: ", c.error));
+  }
+}
+
+// Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.
+class Latin1Locale {
+ public:
+  Latin1Locale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+    // POSIX names first; the Windows build asks the C runtime for code page 1252, which agrees
+    // with Latin-1 on every byte above 0x9F.
+    for (const char* name : {"de_DE.ISO-8859-1", "de_DE.iso88591", "en_US.ISO-8859-1",
+                             "en_US.iso88591", "German_Germany.1252", ".1252"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr) {
+        active_ = true;
+        return;
+      }
+    }
+  }
+  ~Latin1Locale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  Latin1Locale(const Latin1Locale&) = delete;
+  Latin1Locale& operator=(const Latin1Locale&) = delete;
+
+  bool active() const { return active_; }
+
+ private:
+  std::string previous_;
+  bool active_ = false;
+};
+
+// In Latin-1, <cctype> takes 0xC0 to 0xFF (but two) for letters; a name is ASCII all the same, so
+// a description reads alike on every machine.
+TEST(FormDescription, NamesAreAsciiWhateverTheLocale) {
+  const Latin1Locale locale;
+  ASSERT_TRUE(locale.active())
+      << "no Latin-1 locale is installed (de_DE.ISO-8859-1 and others tried): on Debian 12 "
+         "install the package locales and run localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1";
+  ASSERT_TRUE(std::isalpha(0xE9)) << "the locale set does not classify as Latin-1";
+  const struct {
+    std::string_view text;
+    const char* error;
+  } cases[] = {
+      {"object f\xE9: Tf\nend", "line 1: unexpected byte 0xE9"},
+      {"object f: \xC0"
+       "f\nend",
+       "line 1: unexpected byte 0xC0"},
+      {"object f: Tf\n  Left = 12\xB5\nend", "line 2: unexpected byte 0xB5"},
+      {"object f: Tf\n  Left = 1\xD7\nend", "line 2: unexpected byte 0xD7"},
+      {"object f: Tf\n  \xAA = 1\nend", "line 2: unexpected byte 0xAA"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { ParseFormDescription(c.text); }), c.error)
+        << testing::PrintToString(std::string(c.text));
+  }
 }
 
 TEST(FormDescription, TypedValuesNameThePropertyAndLine) {

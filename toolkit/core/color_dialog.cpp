@@ -97,7 +97,7 @@ void TColorDialog::ReadProperty(const DescribedProperty& p, const HandlerLookup&
     const StringList& list = StringListValue(p);
     for (const std::string& text : list) {
       if (!ParseEntry(text)) {
-        ThrowReadError(p.line, StrCat("'", text,
+        ThrowReadError(p.line, StrCat("'", Excerpt(text),
                                       "' is not a custom colour; expected Color, a letter A to Z, "
                                       "'=' and up to six hexadecimal digits, as in "
                                       "'ColorA=00FF00'"));

@@ -1,7 +1,7 @@
 #include "form_description.h"
 
-#include <cctype>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "toolkit/exceptions.h"
@@ -24,6 +24,26 @@ constexpr std::int64_t kMaxExtent = 16384;
 constexpr int kMaxNesting = 32;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// How much of a token an error message quotes.
+constexpr std::size_t kExcerptCharacters = 40;
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026, in UTF-8
+
+// Classified by hand: the <cctype> functions follow the locale, and in a single-byte locale such
+// as Latin-1 they take bytes above 0x7F for letters, so one description would read differently
+// from one machine to the next.
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsPrintable(char c) {
+  return c >= ' ' && c <= '~';
+}
+bool IsLineEnd(char c) {
+  return c == '\n' || c == '\r';
+}
 
 enum class TokenKind { Identifier, Integer, String, Symbol, End };
 
@@ -51,7 +71,7 @@ std::string_view Describe(const Token& t) {
 
 std::string Quote(const Token& t) {
   if (t.kind == TokenKind::End) return std::string(Describe(t));
-  return StrCat("'", t.text, "'");
+  return StrCat("'", Excerpt(t.text), "'");
 }
 
 class Lexer {
@@ -73,19 +93,19 @@ class Lexer {
         t.text += text_[pos_++];
       }
       if (t.text.back() == '.' || t.text.find("..") != std::string::npos) {
-        ThrowReadError(t.line, StrCat("'", t.text, "' is not a valid name"));
+        ThrowReadError(t.line, StrCat("'", Excerpt(t.text), "' is not a valid name"));
       }
-    } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+') {
+    } else if (IsDigit(c) || c == '-' || c == '+') {
       t.kind = TokenKind::Integer;
       t.text += text_[pos_++];
-      while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_]))) {
+      while (pos_ < text_.size() && (IsLetter(text_[pos_]) || IsDigit(text_[pos_]))) {
         t.text += text_[pos_++];
       }
     } else if (c == '\'') {
       t.kind = TokenKind::String;
       ++pos_;
       for (;;) {
-        if (pos_ >= text_.size() || text_[pos_] == '\n') {
+        if (pos_ >= text_.size() || IsLineEnd(text_[pos_])) {
           ThrowReadError(t.line, "a string is not closed before the end of the line");
         }
         if (text_[pos_] == '\0') ThrowNulByte();
@@ -106,7 +126,7 @@ class Lexer {
       ++pos_;
     } else if (c == '\0') {
       ThrowNulByte();
-    } else if (!std::isprint(static_cast<unsigned char>(c))) {
+    } else if (!IsPrintable(c)) {
       // Shown by its code: the byte itself may be invisible, or half of a UTF-8 character.
       constexpr char kHex[] = "0123456789ABCDEF";
       const auto byte = static_cast<unsigned char>(c);
@@ -124,21 +144,21 @@ class Lexer {
     ThrowReadError(line_, "a NUL byte, which a description cannot hold");
   }
 
-  static bool IsNameStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-  }
-  static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+  static bool IsNameStart(char c) { return IsLetter(c) || c == '_'; }
+  static bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
 
   void SkipBlanks() {
     while (pos_ < text_.size()) {
       char c = text_[pos_];
-      if (c == '\n') {
+      if (IsLineEnd(c)) {
+        // CRLF is one line end; a lone CR, as old Mac text has, is one too.
         ++line_;
         ++pos_;
-      } else if (c == ' ' || c == '\t' || c == '\r') {
+        if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      } else if (c == ' ' || c == '\t') {
         ++pos_;
       } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        for (; pos_ < text_.size() && text_[pos_] != '\n'; ++pos_) {
+        for (; pos_ < text_.size() && !IsLineEnd(text_[pos_]); ++pos_) {
           if (text_[pos_] == '\0') ThrowNulByte();
         }
       } else {
@@ -204,12 +224,12 @@ class Parser {
     obj.line = current_.line;
     Advance();
     obj.name = ExpectName("an object name after 'object'").text;
-    ExpectSymbol(':', StrCat("after the object name '", obj.name, "'"));
-    obj.class_name = ExpectName(StrCat("a class name for '", obj.name, "'")).text;
+    ExpectSymbol(':', StrCat("after the object name '", Excerpt(obj.name), "'"));
+    obj.class_name = ExpectName(StrCat("a class name for '", Excerpt(obj.name), "'")).text;
     for (;;) {
       if (current_.kind == TokenKind::End) {
-        ThrowReadError(current_.line,
-                       StrCat("object '", obj.name, "' (line ", obj.line, ") has no 'end'"));
+        ThrowReadError(current_.line, StrCat("object '", Excerpt(obj.name), "' (line ", obj.line,
+                                             ") has no 'end'"));
       }
       if (IsWord("end")) {
         Advance();
@@ -232,7 +252,7 @@ class Parser {
     p.line = current_.line;
     p.name = current_.text;
     Advance();
-    ExpectSymbol('=', StrCat("after the property name '", p.name, "'"));
+    ExpectSymbol('=', StrCat("after the property name '", Excerpt(p.name), "'"));
     p.value = ParseValue(p.name);
     return p;
   }
@@ -246,9 +266,16 @@ class Parser {
         std::string_view digits = t.text;
         if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-        if (ec != std::errc() || end != digits.data() + digits.size()) {
-          ThrowReadError(
-              t.line, StrCat("'", t.text, "' is not a whole number (property '", property, "')"));
+        const bool whole = end == digits.data() + digits.size();
+        if (ec == std::errc::result_out_of_range && whole) {
+          ThrowReadError(t.line, StrCat("'", Excerpt(t.text), "' is out of range (property '",
+                                        Excerpt(property), "'): a number lies within ",
+                                        std::numeric_limits<std::int64_t>::min(), " to ",
+                                        std::numeric_limits<std::int64_t>::max()));
+        }
+        if (ec != std::errc() || !whole) {
+          ThrowReadError(t.line, StrCat("'", Excerpt(t.text), "' is not a whole number (property '",
+                                        Excerpt(property), "')"));
         }
         return v;
       }
@@ -265,7 +292,8 @@ class Parser {
       case TokenKind::End:
         break;
     }
-    ThrowReadError(t.line, StrCat("expected a value for '", property, "', found ", Quote(t)));
+    ThrowReadError(t.line,
+                   StrCat("expected a value for '", Excerpt(property), "', found ", Quote(t)));
   }
 
   StringList ParseList(const std::string& property) {
@@ -275,12 +303,12 @@ class Parser {
     while (!IsSymbol(')')) {
       if (current_.kind != TokenKind::String) {
         if (current_.kind == TokenKind::End) {
-          ThrowReadError(current_.line, StrCat("the list of '", property, "' opened on line ",
-                                               open_line, " is not closed"));
+          ThrowReadError(current_.line, StrCat("the list of '", Excerpt(property),
+                                               "' opened on line ", open_line, " is not closed"));
         }
         ThrowReadError(current_.line,
-                       StrCat("the list of '", property, "' holds quoted strings only, found ",
-                              Quote(current_)));
+                       StrCat("the list of '", Excerpt(property),
+                              "' holds quoted strings only, found ", Quote(current_)));
       }
       list.push_back(current_.text);
       Advance();
@@ -309,10 +337,26 @@ std::string_view KindName(const DescribedValue& v) {
 template <class T>
 const T& Expect(const DescribedProperty& p, std::string_view wanted) {
   if (const T* value = std::get_if<T>(&p.value)) return *value;
-  ThrowReadError(p.line, StrCat("'", p.name, "' needs ", wanted, ", found ", KindName(p.value)));
+  ThrowReadError(p.line,
+                 StrCat("'", Excerpt(p.name), "' needs ", wanted, ", found ", KindName(p.value)));
 }
 
 }  // namespace
+
+std::string Excerpt(std::string_view text) {
+  // Cut between UTF-8 characters, never inside one: a character's bytes after its first are
+  // 10xxxxxx.
+  const auto starts_character = [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  };
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!starts_character(text[i])) continue;
+    if (characters == kExcerptCharacters) return StrCat(text.substr(0, i), kEllipsis);
+    ++characters;
+  }
+  return std::string(text);
+}
 
 void ThrowReadError(int line, std::string_view what) {
   throw EReadError(StrCat("line ", line, ": ", what));
@@ -325,7 +369,8 @@ DescribedObject ParseFormDescription(std::string_view text) {
 std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max) {
   std::int64_t v = Expect<std::int64_t>(p, "a number");
   if (v < min || v > max) {
-    ThrowReadError(p.line, StrCat("'", p.name, "' is ", v, ", outside ", min, " to ", max));
+    ThrowReadError(p.line,
+                   StrCat("'", Excerpt(p.name), "' is ", v, ", outside ", min, " to ", max));
   }
   return v;
 }
@@ -354,7 +399,8 @@ bool BooleanValue(const DescribedProperty& p) {
   const std::string& word = Expect<Identifier>(p, "True or False").text;
   if (word == "True") return true;
   if (word == "False") return false;
-  ThrowReadError(p.line, StrCat("'", p.name, "' needs True or False, found '", word, "'"));
+  ThrowReadError(
+      p.line, StrCat("'", Excerpt(p.name), "' needs True or False, found '", Excerpt(word), "'"));
 }
 
 std::int32_t ColorValue(const DescribedProperty& p) {
@@ -365,12 +411,12 @@ std::int32_t ColorValue(const DescribedProperty& p) {
   for (const NamedColor& named : kNamedColors) {
     if (name == named.name) return named.color;
   }
-  ThrowReadError(p.line,
-                 StrCat("'", p.name, "' needs a colour, and '", name, "' is not a colour name"));
+  ThrowReadError(p.line, StrCat("'", Excerpt(p.name), "' needs a colour, and '", Excerpt(name),
+                                "' is not a colour name"));
 }
 
 void ThrowUnknownProperty(const DescribedProperty& p, std::string_view class_name) {
-  ThrowReadError(p.line, StrCat(class_name, " has no property '", p.name, "'"));
+  ThrowReadError(p.line, StrCat(class_name, " has no property '", Excerpt(p.name), "'"));
 }
 
 }  // namespace toolkit

@@ -10,6 +10,7 @@
 //
 // Values are integers, quoted strings ('' stands for a quote inside), identifiers, and
 // parenthesised lists of quoted strings. Outside a string, // starts a comment to the line's end.
+// Lines end in LF, CR or CRLF. Names are ASCII letters, digits and '_', whatever the locale.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,10 @@ struct DescribedObject {
 // Parses a whole description, UTF-8 with or without a byte-order mark, objects nested at most 32
 // deep. Errors are EReadError texts starting with "line N: ".
 DescribedObject ParseFormDescription(std::string_view text);
+
+// A piece of the description as an error message quotes it: whole up to 40 characters, else its
+// first 40 and "…", so that a long token cannot flood the error box.
+std::string Excerpt(std::string_view text);
 
 // Throws EReadError for what a description gets wrong on `line`, as "line N: what".
 [[noreturn]] void ThrowReadError(int line, std::string_view what);

@@ -22,7 +22,8 @@ class ClassHandlers final : public HandlerLookup {
     for (const auto& method : class_.methods) {
       if (method.name == name) return method.bind(form_);
     }
-    ThrowReadError(p.line, StrCat(class_.name, " has no handler '", name, "' for ", p.name));
+    ThrowReadError(
+        p.line, StrCat(class_.name, " has no handler '", Excerpt(name), "' for ", Excerpt(p.name)));
   }
 
  private:
@@ -41,18 +42,19 @@ void StoreInField(TForm& form, const TFormClass& form_class, TComponent& compone
     if (field.name != object.name) continue;
     if (!field.store(form, component)) {
       ThrowReadError(object.line, StrCat("the field '", object.name, "' of ", form_class.name,
-                                         " cannot hold a ", object.class_name));
+                                         " cannot hold a ", Excerpt(object.class_name)));
     }
     return;
   }
-  ThrowReadError(object.line, StrCat(form_class.name, " has no field '", object.name, "'"));
+  ThrowReadError(object.line,
+                 StrCat(form_class.name, " has no field '", Excerpt(object.name), "'"));
 }
 
 void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
   DescribedObject root = ParseFormDescription(text);
   if (root.class_name != form_class.name) {
-    ThrowReadError(root.line, StrCat("the description is of class ", root.class_name, ", not ",
-                                     form_class.name));
+    ThrowReadError(root.line, StrCat("the description is of class ", Excerpt(root.class_name),
+                                     ", not ", form_class.name));
   }
   ClassHandlers handlers(form, form_class);
   form.SetName(root.name);
@@ -63,15 +65,15 @@ void Read(TForm& form, const TFormClass& form_class, std::string_view text) {
   for (const DescribedObject& child : root.children) {
     const ComponentClass* component_class = FindComponentClass(child.class_name);
     if (component_class == nullptr) {
-      ThrowReadError(child.line, StrCat("unknown component class ", child.class_name));
+      ThrowReadError(child.line, StrCat("unknown component class ", Excerpt(child.class_name)));
     }
     std::unique_ptr<TComponent> component = component_class->create(form);
     if (!child.children.empty()) {
       ThrowReadError(child.children.front().line,
-                     StrCat("a ", child.class_name, " cannot hold objects"));
+                     StrCat("a ", Excerpt(child.class_name), " cannot hold objects"));
     }
     if (form.FindComponent(child.name) != nullptr) {
-      ThrowReadError(child.line, StrCat("a second object named '", child.name, "'"));
+      ThrowReadError(child.line, StrCat("a second object named '", Excerpt(child.name), "'"));
     }
     component->SetName(child.name);
     component->BeginLoading();
