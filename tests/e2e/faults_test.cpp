@@ -98,15 +98,8 @@ void PrintTo(const ServerGoneCase& c, std::ostream* out) {
 }
 
 std::vector<ServerGoneCase> ServerGoneCases() {
-  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
-  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
-    builds.push_back({"Wine", [] {
-                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
-                      }});
-  }
   std::vector<ServerGoneCase> cases;
-  for (const Build& build : builds) {
+  for (const Build& build : Builds()) {
     for (bool animating : {false, true}) cases.push_back({build, animating});
   }
   return cases;

@@ -92,14 +92,10 @@ void PrintTo(const SoakBuild& soak, std::ostream* out) {
 }
 
 std::vector<SoakBuild> SoakBuilds() {
-  std::vector<SoakBuild> builds = {
-      {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}, false}};
-  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
-    builds.push_back(
-        {{"Wine",
-          [] { return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX); }},
-         true});
+  std::vector<SoakBuild> builds;
+  for (Build& build : Builds()) {
+    const bool own_frame = build.name == "Wine";
+    builds.push_back({std::move(build), own_frame});
   }
   return builds;
 }
@@ -118,7 +114,8 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     random_.seed(seed_);
     const Build& build = GetParam().build;
     ASSERT_NO_FATAL_FAILURE(
-        Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); }}));
+        Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); },
+               build.missing}));
     hands_.emplace(display_);
     home_ = x().ScreenRect(window_);
   }
