@@ -58,6 +58,8 @@ class E2eTest : public testing::Test {
     program_.reset();
     screen_.reset();
   }
+  // The X display the program runs on (":N").
+  std::string DisplayName() const { return screen_->DisplayName(); }
   // The X server goes away under the program, as when a session ends.
   void EndServer() {
     x_.reset();
