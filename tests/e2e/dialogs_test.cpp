@@ -1,0 +1,103 @@
+// The main window while the colour chooser or the refusal of red is open over it: it takes no
+// input, and a request to close it is either refused, as a disabled window refuses it, or ends
+// the program with status 0; never a crash, a hang or a tick after the window has gone.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "scenario_support.h"
+
+namespace e2e {
+namespace {
+
+enum class Dialog { kChooser, kRefusal };
+void PrintTo(Dialog dialog, std::ostream* out) {
+  *out << (dialog == Dialog::kChooser ? "Chooser" : "Refusal");
+}
+
+class OverADialog : public E2eTest, public testing::WithParamInterface<std::tuple<Build, Dialog>> {
+ protected:
+  const Build& TheBuild() const { return std::get<0>(GetParam()); }
+  Dialog TheDialog() const { return std::get<1>(GetParam()); }
+
+  // Opens the dialog of the case and returns its top-level window.
+  std::optional<XWindow> Open() {
+    ClickOn(kColourButton);
+    std::optional<XWindow> chooser = AwaitWindow(program().ChooserTitle());
+    if (!chooser || TheDialog() == Dialog::kChooser) return chooser;
+    program().ChooseColour(x(), *chooser, kRed);
+    AwaitGone(*chooser, "the chooser");
+    return AwaitWindow(kMessageCaption);
+  }
+
+  // Answers the open dialog so that white stands: the refusal, then the chooser that follows it.
+  void AnswerWithWhite(XWindow dialog) {
+    if (TheDialog() == Dialog::kRefusal) {
+      ASSERT_TRUE(x().Focus(dialog, kStepLimit)) << "the refusal takes no keys";
+      x().Keys("Return");
+      AwaitGone(dialog, "the refusal");
+      const std::optional<XWindow> again = AwaitWindow(program().ChooserTitle());
+      ASSERT_TRUE(again) << "no chooser after the refusal";
+      dialog = *again;
+    }
+    program().ChooseColour(x(), dialog, kWhite);
+    AwaitGone(dialog, "the chooser");
+  }
+};
+
+TEST_P(OverADialog, GoTakesNoClick) {
+  ASSERT_NO_FATAL_FAILURE(Launch(TheBuild()));
+  const std::optional<XWindow> dialog = Open();
+  ASSERT_TRUE(dialog);
+  ClickOn(kGoButton);
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(x().IsShown(*dialog)) << "the click on GO closed the dialog";
+  ASSERT_NO_FATAL_FAILURE(AnswerWithWhite(*dialog));
+  // Had GO taken the click, its run would show red for a second and more from now on.
+  EXPECT_FALSE(WaitUntil([&] { return RedInk(Client()).has_value(); }, 1500ms))
+      << "GO took a click while the dialog was open: red ink at " << Describe(RedInk(Client()));
+}
+
+TEST_P(OverADialog, CloseRequestIsRefusedOrEndsWithStatusZero) {
+  ASSERT_NO_FATAL_FAILURE(Launch(TheBuild()));
+  // A run is going, so that a tick after the window has gone would show.
+  ClickOn(kGoButton);
+  ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
+      << "the animation did not start";
+  const std::optional<XWindow> dialog = Open();
+  ASSERT_TRUE(dialog);
+  x().RequestClose(window_);
+  if (const std::optional<ExitStatus> status = program().WaitForExit(2000ms)) {
+    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+    std::cout << TheBuild().name << ": the close request ended the program with "
+              << ToString(*status) << std::endl;
+    return;
+  }
+  std::cout << TheBuild().name << ": the close request was refused" << std::endl;
+  EXPECT_TRUE(x().IsShown(window_)) << "the main window went, but the program runs on";
+  ASSERT_TRUE(x().IsShown(*dialog)) << "the dialog went, but the program runs on";
+  ASSERT_NO_FATAL_FAILURE(AnswerWithWhite(*dialog));
+  // The program goes on as before: the run ends with the greeting, and a close ends it.
+  ExpectGreeting(WaitForGreeting());
+  x().RequestClose(window_);
+  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+  ASSERT_TRUE(status) << "still running after the second close request";
+  EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, OverADialog,
+                         testing::Combine(testing::ValuesIn(Builds()),
+                                          testing::Values(Dialog::kChooser, Dialog::kRefusal)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name +
+                                  (std::get<1>(info.param) == Dialog::kChooser ? "_Chooser"
+                                                                               : "_Refusal");
+                         });
+
+}  // namespace
+}  // namespace e2e
