@@ -77,12 +77,12 @@ class Resizing : public E2eTest, public testing::WithParamInterface<Build> {
     }
   }
 
-  // Each button shows as it did at the start, in its place, as far as the client area reaches.
-  void ExpectButtonsInPlace(const Image& now) {
+  // Each button shows as it did `before`, in its place, as far as the client area reaches.
+  static void ExpectButtonsInPlace(const Image& before, const Image& now) {
     for (const Rect& button : {kGoButton, kColourButton}) {
       const Rect part = Clip(button, now.Width(), now.Height());
       if (part.width == 0 || part.height == 0) continue;
-      EXPECT_TRUE(now.Crop(part) == start_.Crop(part))
+      EXPECT_TRUE(now.Crop(part) == before.Crop(part))
           << "the button at " << ToString(button) << " moved or changed; shown part "
           << ToString(part);
     }
@@ -96,10 +96,12 @@ TEST_P(Resizing, EnlargedKeepsTheButtonsAndShowsTheFaceColourWhereItGrew) {
   ASSERT_NO_FATAL_FAILURE(LaunchIt());
   const int width = start_.Width(), height = start_.Height();
   ClickOn(kGoButton);
-  const Image greeted = WaitForGreeting();
+  WaitForGreeting();
+  x().MoveMouse(0, 0);  // off GO, which would show the pointer over it
+  const Image greeted = WaitForStillPicture();
   ASSERT_NO_FATAL_FAILURE(ResizeClient(width + 250, height + 200));
   const Image now = Client();
-  ExpectButtonsInPlace(now);
+  ExpectButtonsInPlace(greeted, now);
   const Rgb face = program().FaceColour();
   EXPECT_EQ(CountOutside(now, {{0, 0, width, height}}, [&](Rgb p) { return p != face; }), 0)
       << "the area the window grew by is not all the face colour "
@@ -116,7 +118,7 @@ TEST_P(Resizing, ShrunkBelowTheButtonsClipsThemInPlaceAndGoStillGreets) {
   // GO's right part and the lower part of both buttons are cut off.
   constexpr int kWidth = 450, kHeight = 350;
   ASSERT_NO_FATAL_FAILURE(ResizeClient(kWidth, kHeight));
-  ExpectButtonsInPlace(Client());
+  ExpectButtonsInPlace(start_, Client());
   // GO has the keyboard focus from the start.
   FocusWindow();
   x().Keys("space");
