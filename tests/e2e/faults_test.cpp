@@ -132,11 +132,17 @@ TEST_P(ServerGone, EndsTheProgramWithAFailureStatusNamingTheDisplay) {
   ASSERT_TRUE(status) << "still running after the X server went";
   EXPECT_TRUE(status->exited && status->code >= 1 && status->code <= 125) << ToString(*status);
   if (GetParam().build.name != "Native") return;
+  // One line about the loss, the program's own; lines about the test's surroundings (no runtime
+  // folder, say) may come before it.
   std::ifstream file(kServerGoneErrors);
-  std::stringstream errors;
-  errors << file.rdbuf();
+  std::string about_the_loss;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("display") != std::string::npos || line.find("X11") != std::string::npos ||
+        line.find("connection") != std::string::npos || line.find("X server") != std::string::npos)
+      about_the_loss += line + "\n";
+  }
   std::filesystem::remove(kServerGoneErrors);
-  EXPECT_EQ(errors.str(), "zorbel_project: lost the connection to display '" + display + "'\n");
+  EXPECT_EQ(about_the_loss, "zorbel_project: lost the connection to display '" + display + "'\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ServerGone, testing::ValuesIn(ServerGoneCases()),
