@@ -82,7 +82,10 @@ TEST_P(OverADialog, CloseRequestIsRefusedOrEndsWithStatusZero) {
   EXPECT_TRUE(x().IsShown(window_)) << "the main window went, but the program runs on";
   ASSERT_TRUE(x().IsShown(*dialog)) << "the dialog went, but the program runs on";
   ASSERT_NO_FATAL_FAILURE(AnswerWithWhite(*dialog));
-  // The program goes on as before: the run ends with the greeting, and a close ends it.
+  // The program goes on as before: the run (ended by now) was cleared with white, GO greets
+  // again, and a close ends it.
+  EXPECT_EQ(RedInk(WaitForStillPicture()), std::nullopt) << "drawn on after the white was chosen";
+  ClickOn(kGoButton);
   ExpectGreeting(WaitForGreeting());
   x().RequestClose(window_);
   const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);

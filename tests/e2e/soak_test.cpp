@@ -452,6 +452,9 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   long end = -1;
   ASSERT_NO_FATAL_FAILURE(end = SettleAndGreet());
   const double per_step = MedianSlope(readings);
+  std::cout << GetParam().build.name << ": resident KiB by step:";
+  for (const auto& [step, resident] : readings) std::cout << " " << step << ":" << resident;
+  std::cout << std::endl;
   std::cout << GetParam().build.name << ": resident memory " << at_start << " KiB at the start, "
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
             << steps_ << " steps; " << per_step << " KiB per step over " << readings.size()
