@@ -55,12 +55,23 @@ TEST_P(OverADialog, GoTakesNoClick) {
   const std::optional<XWindow> dialog = Open();
   ASSERT_TRUE(dialog);
   ClickOn(kGoButton);
-  std::this_thread::sleep_for(300ms);
+  // Had GO taken the click, its run would end within the wait with the greeting, which reaches
+  // out from under any dialog the platform lays over the window.
+  const Rect over = x().FrameRect(*dialog).Grown(2);
+  const Rect hidden{over.x - client_.x, over.y - client_.y, over.width, over.height};
+  std::optional<Rect> ink;
+  EXPECT_FALSE(WaitUntil(
+      [&] {
+        const Image now = Client();
+        ink = Bounds(now, {0, 0, now.Width(), now.Height()}, IsRed,
+                     {kGoButton, kColourButton, hidden});
+        return ink.has_value();
+      },
+      1500ms))
+      << "GO took a click while the dialog was open: red ink at " << Describe(ink)
+      << " beside the dialog at " << ToString(hidden);
   ASSERT_TRUE(x().IsShown(*dialog)) << "the click on GO closed the dialog";
   ASSERT_NO_FATAL_FAILURE(AnswerWithWhite(*dialog));
-  // Had GO taken the click, its run would show red for a second and more from now on.
-  EXPECT_FALSE(WaitUntil([&] { return RedInk(Client()).has_value(); }, 1500ms))
-      << "GO took a click while the dialog was open: red ink at " << Describe(RedInk(Client()));
 }
 
 TEST_P(OverADialog, CloseRequestIsRefusedOrEndsWithStatusZero) {

@@ -62,6 +62,23 @@ long EnvNumber(const char* name, long fallback) {
   return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
 }
 
+// The resident part of a process's main heap (the [heap] mapping) in KiB, or -1 when it cannot be
+// read. The small blocks a leak of the Linux build leaves are there; the window's large pixel
+// buffers, mapped apart and sized by each resize, are not, and would hide a slow leak under their
+// swings. Under Wine the program's heaps are Wine's own mappings: all of its memory is read.
+long HeapKiB(pid_t pid) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  bool in_heap = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.find('-') < line.find(' ')) {
+      in_heap = line.ends_with("[heap]");  // a mapping's first line
+    } else if (in_heap && line.rfind("Rss:", 0) == 0) {
+      return std::strtol(line.c_str() + 4, nullptr, 10);
+    }
+  }
+  return -1;
+}
+
 // VmRSS of a process in KiB, or -1 when it cannot be read.
 long ResidentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -443,8 +460,9 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
     }
     if (step >= warm_up && !x().FindWindow(kMessageCaption) &&
         !x().FindWindow(program().ChooserTitle())) {
-      const long resident = ResidentKiB(program().Pid());
-      ASSERT_GT(resident, 0) << "no resident memory read";
+      const long resident = GetParam().own_frame ? ResidentKiB(program().Pid())
+                                                 : HeapKiB(program().Pid());
+      ASSERT_GT(resident, 0) << "no resident heap read";
       readings.emplace_back(step, resident);
     }
   }
@@ -452,13 +470,13 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   long end = -1;
   ASSERT_NO_FATAL_FAILURE(end = SettleAndGreet());
   const double per_step = MedianSlope(readings);
-  std::cout << GetParam().build.name << ": resident KiB by step:";
+  std::cout << GetParam().build.name << ": memory judged per step (KiB):";
   for (const auto& [step, resident] : readings) std::cout << " " << step << ":" << resident;
   std::cout << std::endl;
   std::cout << GetParam().build.name << ": resident memory " << at_start << " KiB at the start, "
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
-            << steps_ << " steps; " << per_step << " KiB per step over " << readings.size()
-            << " readings" << std::endl;
+            << steps_ << " steps; growing " << per_step << " KiB per step over "
+            << readings.size() << " readings" << std::endl;
   ASSERT_GT(warm, 0) << "no resident memory read after the warm-up";
   ASSERT_GT(end, 0) << "no resident memory read at the end";
   ASSERT_GE(readings.size(), 20u) << "too few readings with no dialog open to judge memory by";
@@ -467,7 +485,7 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
 #endif
   EXPECT_LE(end - warm, kRssNoiseKiB)
       << "resident memory grew from " << warm << " KiB to " << end << " KiB";
-  EXPECT_LE(per_step, kRssGrowthKiBPerStep) << "resident memory grows with every step";
+  EXPECT_LE(per_step, kRssGrowthKiBPerStep) << "memory grows with every step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Soak, testing::ValuesIn(SoakBuilds()),
