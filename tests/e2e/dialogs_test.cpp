@@ -59,6 +59,9 @@ TEST_P(OverADialog, GoTakesNoClick) {
   // out from under any dialog the platform lays over the window.
   const Rect over = x().FrameRect(*dialog).Grown(2);
   const Rect hidden{over.x - client_.x, over.y - client_.y, over.width, over.height};
+  ASSERT_FALSE(hidden.Contains(kGreetingArea.x + kGreetingArea.width - 1, kGreetingArea.y) &&
+               hidden.Contains(kGreetingArea.x, kGreetingArea.y + kGreetingArea.height - 1))
+      << "the dialog at " << ToString(hidden) << " hides where the greeting would show";
   std::optional<Rect> ink;
   EXPECT_FALSE(WaitUntil(
       [&] {
