@@ -149,12 +149,20 @@ TEST_P(Resizing, MinimisedAndRestoredDuringARunTheRunEnds) {
   ClickOn(kGoButton);
   ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
       << "the animation did not start";
+  const Rect home = x().ScreenRect(window_);
   Minimise();
-  ASSERT_TRUE(WaitUntil([&] { return !x().IsShown(window_); }, kStepLimit)) << "not minimised";
+  // Minimised, the window is unmapped; under Wine with no window manager it is shrunk to a small
+  // title bar instead.
+  ASSERT_TRUE(WaitUntil(
+      [&] { return !x().IsShown(window_) || x().ScreenRect(window_).height < home.height / 2; },
+      kStepLimit))
+      << "not minimised";
   // Longer than the whole run: it ends while the window is away.
   std::this_thread::sleep_for(1500ms);
   Restore();
-  ASSERT_TRUE(WaitUntil([&] { return x().IsShown(window_); }, kStepLimit)) << "not restored";
+  ASSERT_TRUE(WaitUntil([&] { return x().IsShown(window_) && x().ScreenRect(window_) == home; },
+                        kStepLimit))
+      << "not restored";
   client_ = program().ClientArea(x(), window_);
   ExpectGreeting(WaitForGreeting());
 }
