@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "scenario_support.h"
+#include "window_hands.h"
 
 namespace e2e {
 namespace {
@@ -54,6 +55,15 @@ TEST_P(OverADialog, GoTakesNoClick) {
   ASSERT_NO_FATAL_FAILURE(Launch(TheBuild()));
   const std::optional<XWindow> dialog = Open();
   ASSERT_TRUE(dialog);
+  // The Linux build's chooser lies over the whole window where no window manager places it; it is
+  // moved aside, as a user would move it, to watch the window beside it. Under Wine it opens
+  // aside by itself.
+  if (TheBuild().name == "Native") {
+    WindowManagerHands hands(DisplayName());
+    hands.Move(*dialog, client_.x + client_.width + 10, client_.y);
+    WaitUntil([&] { return x().ScreenRect(*dialog).x > client_.x + client_.width; }, kStepLimit);
+    WaitForStillPicture(300ms);
+  }
   ClickOn(kGoButton);
   // Had GO taken the click, its run would end within the wait with the greeting, which reaches
   // out from under any dialog the platform lays over the window.
