@@ -55,15 +55,18 @@ TEST_P(OverADialog, GoTakesNoClick) {
   ASSERT_NO_FATAL_FAILURE(Launch(TheBuild()));
   const std::optional<XWindow> dialog = Open();
   ASSERT_TRUE(dialog);
-  // The Linux build's chooser lies over the whole window where no window manager places it; it is
-  // moved aside, as a user would move it, to watch the window beside it. Under Wine it opens
-  // aside by itself.
+  // The chooser lies over the greeting's place: it is moved aside, as a user would move it, to
+  // watch the window beside it; by its caption under Wine, where the program draws the frames.
+  const Rect opened = x().FrameRect(*dialog);
+  const int aside = client_.x + client_.width + 10;
   if (TheBuild().name == "Native") {
     WindowManagerHands hands(DisplayName());
-    hands.Move(*dialog, client_.x + client_.width + 10, client_.y);
-    WaitUntil([&] { return x().ScreenRect(*dialog).x > client_.x + client_.width; }, kStepLimit);
-    WaitForStillPicture(300ms);
+    hands.Move(*dialog, aside, client_.y);
+  } else {
+    x().Drag(opened.x + 40, opened.y + 10, aside + 40, opened.y + 10);
   }
+  WaitUntil([&] { return x().FrameRect(*dialog).x >= aside - 2; }, kStepLimit);
+  WaitForStillPicture(300ms);
   ClickOn(kGoButton);
   // Had GO taken the click, its run would end within the wait with the greeting, which reaches
   // out from under any dialog the platform lays over the window.

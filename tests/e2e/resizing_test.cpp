@@ -164,7 +164,20 @@ TEST_P(Resizing, MinimisedAndRestoredDuringARunTheRunEnds) {
                         kStepLimit))
       << "not restored";
   client_ = program().ClientArea(x(), window_);
-  ExpectGreeting(WaitForGreeting());
+  if (!OwnFrame()) {
+    ExpectGreeting(WaitForGreeting());  // drawn while away, and kept
+    return;
+  }
+  // The Windows build draws straight on the window, and the system repaints a restored window
+  // with its background: the greeting drawn while it was away is gone. The run has ended all the
+  // same: nothing moves, and what shows is the greeting or no red at all.
+  const Image still = WaitForStillPicture(500ms);
+  if (RedInk(still)) {
+    ExpectGreeting(still);
+  } else {
+    EXPECT_FALSE(WaitUntil([&] { return RedInk(Client()).has_value(); }, 1000ms))
+        << "the run went on after the window was restored";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Resizing, testing::ValuesIn(Builds()),
