@@ -8,7 +8,7 @@ option(ZORBEL_REQUIRE_TEST_TOOLS
 # or the preset that provide it.
 function(zorbel_test_needs what left_out remedy)
   if(ZORBEL_REQUIRE_TEST_TOOLS)
-    message(FATAL_ERROR "${left_out} need ${what}, which is missing: ${remedy}")
+    message(FATAL_ERROR "${left_out}: ${what} is missing (${remedy})")
   endif()
-  message(STATUS "${left_out} are left out: they need ${what} (${remedy})")
+  message(STATUS "${left_out}: left out, as ${what} is missing (${remedy})")
 endfunction()
