@@ -41,7 +41,7 @@ std::vector<std::string> PossiblyLostInOurCode(std::istream& log) {
     record += text + "\n";
     if (decided) continue;
     const bool allocator = text.find("vgpreload_memcheck") != std::string::npos ||
-                            text.find("libstdc++") != std::string::npos;
+                           text.find("libstdc++") != std::string::npos;
     if (allocator) continue;
     decided = true;
     mine = text.find("(in " ZORBEL_E2E_PROGRAM ")") != std::string::npos ||

@@ -104,8 +104,7 @@ TEST_P(Resizing, EnlargedKeepsTheButtonsAndShowsTheFaceColourWhereItGrew) {
   ExpectButtonsInPlace(greeted, now);
   const Rgb face = program().FaceColour();
   EXPECT_EQ(CountOutside(now, {{0, 0, width, height}}, [&](Rgb p) { return p != face; }), 0)
-      << "the area the window grew by is not all the face colour "
-      << ToString(face);
+      << "the area the window grew by is not all the face colour " << ToString(face);
   // The Linux build keeps what was drawn; the Windows build leaves its repainting to the program.
   if (!OwnFrame()) {
     EXPECT_TRUE(now.Crop({0, 0, width, height}) == greeted)

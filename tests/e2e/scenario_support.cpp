@@ -26,8 +26,9 @@ Build WineBuild() {
                          " is missing: build the windows-release preset first. ";
             }
             if (std::string_view(ZORBEL_E2E_WINESERVER).empty()) {
-              missing += "wineserver was not found when this tree was configured: apt-get install "
-                         "wine64, then configure again.";
+              missing +=
+                  "wineserver was not found when this tree was configured: apt-get install "
+                  "wine64, then configure again.";
             }
             return missing;
           }};

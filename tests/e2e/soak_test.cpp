@@ -152,7 +152,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     const Build& build = GetParam().build;
     ASSERT_NO_FATAL_FAILURE(
         Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); },
-               build.missing}));
+                build.missing}));
     hands_.emplace(display_);
     home_ = x().ScreenRect(window_);
   }
@@ -418,7 +418,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
   std::optional<WindowManagerHands> hands_;
   Rect home_;
   Rgb background_ = kWhite;  // what GO clears to
-  Image refusal_;             // the text of the box that refuses red
+  Image refusal_;            // the text of the box that refuses red
   // Pure red was confirmed and no other colour since: its refusal comes, and after each answer
   // the chooser opens again.
   bool red_stands_ = false;
@@ -460,8 +460,8 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
     }
     if (step >= warm_up && !x().FindWindow(kMessageCaption) &&
         !x().FindWindow(program().ChooserTitle())) {
-      const long resident = GetParam().own_frame ? ResidentKiB(program().Pid())
-                                                 : HeapKiB(program().Pid());
+      const long resident =
+          GetParam().own_frame ? ResidentKiB(program().Pid()) : HeapKiB(program().Pid());
       ASSERT_GT(resident, 0) << "no resident heap read";
       readings.emplace_back(step, resident);
     }
@@ -475,8 +475,8 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   std::cout << std::endl;
   std::cout << GetParam().build.name << ": resident memory " << at_start << " KiB at the start, "
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
-            << steps_ << " steps; growing " << per_step << " KiB per step over "
-            << readings.size() << " readings" << std::endl;
+            << steps_ << " steps; growing " << per_step << " KiB per step over " << readings.size()
+            << " readings" << std::endl;
   ASSERT_GT(warm, 0) << "no resident memory read after the warm-up";
   ASSERT_GT(end, 0) << "no resident memory read at the end";
   ASSERT_GE(readings.size(), 20u) << "too few readings with no dialog open to judge memory by";

@@ -3,8 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -65,7 +65,8 @@ void RequireX11Display() {
 // does not say which display was lost. While the connection is broken, this says it instead, in
 // the form of the program's other errors; every other message goes out as Qt would write it.
 void WriteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  auto* x11 =
+      qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection != nullptr && xcb_connection_has_error(connection) != 0) {
     std::fprintf(stderr, "%s: lost the connection to display '%s'\n",

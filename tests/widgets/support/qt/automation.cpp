@@ -136,8 +136,8 @@ struct ModalBoxes::Watcher {
     record.caption = box.windowTitle().toStdString();
     if (auto* message_box = qobject_cast<QMessageBox*>(&box)) {
       record.text = message_box->text().toStdString();
-      record.icon = message_box->icon() != QMessageBox::NoIcon ||
-                    !message_box->iconPixmap().isNull();
+      record.icon =
+          message_box->icon() != QMessageBox::NoIcon || !message_box->iconPixmap().isNull();
     }
     std::vector<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* button : ButtonsOf(box)) {
