@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "listening on '/nonexistent/wayland-9'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The server going away is the end of the session: the program ends by itself, reporting the
-// broken connection, with a non-zero status.
+// The server going away is the end of the session: the program ends by itself, with a status
+// that says it failed, and no signal. The Linux build says which display it lost in one line of
+// its own; under Wine, Wine ends the program and says what it says.
 struct ServerGoneCase {
   Build build;
   bool animating = false;
@@ -118,16 +119,20 @@ void PrintTo(const ServerGoneCase& c, std::ostream* out) {
   *out << c.build.name << (c.animating ? " animating" : " idle");
 }
 
+// Where the Linux build's standard error goes in these runs.
+const std::string kServerGoneErrors =
+    (std::filesystem::temp_directory_path() / ("zorbel-server-gone-" + std::to_string(getpid())))
+        .string();
+
 std::vector<ServerGoneCase> ServerGoneCases() {
-  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
-  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
-    builds.push_back({"Wine", [] {
-                        return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);
-                      }});
-  }
   std::vector<ServerGoneCase> cases;
-  for (const Build& build : builds) {
+  for (Build build : Builds()) {
+    if (build.name == "Native") {
+      build.make = [] {
+        return MakeNativeProgram(ZORBEL_E2E_PROGRAM, {},
+                                 {"/bin/sh", "-c", "exec \"$0\" 2>'" + kServerGoneErrors + "'"});
+      };
+    }
     for (bool animating : {false, true}) cases.push_back({build, animating});
   }
   return cases;
@@ -135,17 +140,30 @@ std::vector<ServerGoneCase> ServerGoneCases() {
 
 class ServerGone : public E2eTest, public testing::WithParamInterface<ServerGoneCase> {};
 
-TEST_P(ServerGone, EndsTheProgramWithANonZeroStatus) {
+TEST_P(ServerGone, EndsTheProgramWithAFailureStatusNamingTheDisplay) {
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam().build));
   if (GetParam().animating) {
     ClickOn(kGoButton);
     ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
         << "the animation did not start";
   }
+  const std::string display = DisplayName();
   EndServer();
   const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
   ASSERT_TRUE(status) << "still running after the X server went";
-  EXPECT_FALSE(status->exited && status->code == 0) << ToString(*status);
+  EXPECT_TRUE(status->exited && status->code >= 1 && status->code <= 125) << ToString(*status);
+  if (GetParam().build.name != "Native") return;
+  // One line about the loss, the program's own; lines about the test's surroundings (no runtime
+  // folder, say) may come before it.
+  std::ifstream file(kServerGoneErrors);
+  std::string about_the_loss;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("display") != std::string::npos || line.find("X11") != std::string::npos ||
+        line.find("connection") != std::string::npos || line.find("X server") != std::string::npos)
+      about_the_loss += line + "\n";
+  }
+  std::filesystem::remove(kServerGoneErrors);
+  EXPECT_EQ(about_the_loss, "zorbel_project: lost the connection to display '" + display + "'\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ServerGone, testing::ValuesIn(ServerGoneCases()),

@@ -162,7 +162,13 @@ class NothingWritten : public E2eTest {
 
 TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
   const std::string_view strace = ZORBEL_E2E_STRACE;
-  if (strace.empty()) GTEST_SKIP() << "strace is needed";
+  if (strace.empty()) {
+#ifdef ZORBEL_REQUIRE_TEST_TOOLS
+    FAIL() << "strace is needed: apt-get install strace";
+#else
+    GTEST_SKIP() << "strace is needed, which this preset does not require";
+#endif
+  }
   const fs::path trace = root_ / "trace";
   const Listing before = ListTree(root_);
   ASSERT_NO_FATAL_FAILURE(WholeSession(
@@ -185,10 +191,16 @@ TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
 // so the same session's changes to a fresh copy of the prefix are held against those of the
 // plainest Win32 program run the same way, and the registry by what it holds, not its times.
 TEST_F(NothingWritten, WineWholeSessionWritesNothingWineWouldNot) {
-  if (!fs::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) ||
-      std::string_view(ZORBEL_E2E_WINESERVER).empty() ||
-      !fs::is_regular_file(ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM))
-    GTEST_SKIP() << "needs the Windows build, its plain Win32 program and Wine";
+  std::string missing = WineBuild().missing();
+  if (!fs::is_regular_file(ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM))
+    missing += "the plain Win32 program " ZORBEL_E2E_WINDOWS_PLAIN_PROGRAM " is missing.";
+  if (!missing.empty()) {
+#ifdef ZORBEL_REQUIRE_TEST_TOOLS
+    FAIL() << missing;
+#else
+    GTEST_SKIP() << missing << " This preset does not require the Windows build.";
+#endif
+  }
   // The tests' prefix, made ready and its server ended, so that its files are whole.
   {
     auto ready = MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX);

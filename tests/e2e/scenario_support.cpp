@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -11,11 +13,47 @@ void PrintTo(const Build& build, std::ostream* out) {
   *out << build.name;
 }
 
+Build NativeBuild() {
+  return {"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }};
+}
+
+Build WineBuild() {
+  return {"Wine", [] { return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX); },
+          [] {
+            std::string missing;
+            if (!std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM)) {
+              missing += "the Windows release executable " ZORBEL_E2E_WINDOWS_PROGRAM
+                         " is missing: build the windows-release preset first. ";
+            }
+            if (std::string_view(ZORBEL_E2E_WINESERVER).empty()) {
+              missing +=
+                  "wineserver was not found when this tree was configured: apt-get install "
+                  "wine64, then configure again.";
+            }
+            return missing;
+          }};
+}
+
+std::vector<Build> Builds() {
+  std::vector<Build> builds = {NativeBuild()};
+#ifdef ZORBEL_REQUIRE_TEST_TOOLS
+  constexpr bool kRequired = true;
+#else
+  constexpr bool kRequired = false;
+#endif
+  if (Build wine = WineBuild(); kRequired || wine.missing().empty()) builds.push_back(wine);
+  return builds;
+}
+
 std::optional<Rect> RedInk(const Image& client) {
   return Bounds(client, {0, 0, client.Width(), client.Height()}, IsRed, {kGoButton, kColourButton});
 }
 
 void E2eTest::Launch(const Build& build, int screen_width, int screen_height, Millis limit) {
+  if (build.missing) {
+    const std::string missing = build.missing();
+    ASSERT_EQ(missing, "") << "the " << build.name << " build cannot run here";
+  }
   screen_.emplace(screen_width, screen_height);
   screen_rect_ = {0, 0, screen_width, screen_height};
   program_ = build.make();

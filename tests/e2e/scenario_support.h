@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "main_window_layout.h"
 #include "pixel_measures.h"
@@ -17,6 +18,13 @@
 namespace e2e {
 
 void PrintTo(const Build& build, std::ostream* out);
+
+// The Linux build, and the Windows build under Wine in the tests' Wine prefix.
+Build NativeBuild();
+Build WineBuild();
+// The builds every scenario runs against: the Linux one, and the Windows one where this build
+// tree requires it (its cases then fail when it cannot run) or where it can run.
+std::vector<Build> Builds();
 
 // Guards, so that a broken build fails instead of hanging; not statements about speed.
 inline constexpr Millis kStartLimit = 60000ms;
@@ -50,6 +58,8 @@ class E2eTest : public testing::Test {
     program_.reset();
     screen_.reset();
   }
+  // The X display the program runs on (":N").
+  std::string DisplayName() const { return screen_->DisplayName(); }
   // The X server goes away under the program, as when a session ends.
   void EndServer() {
     x_.reset();

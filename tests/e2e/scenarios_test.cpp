@@ -16,31 +16,11 @@
 namespace e2e {
 namespace {
 
-// The Windows build runs under Wine when the cross build has made it and Wine is there.
-bool WineBuildIsThere() {
-  return std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-         std::string_view(ZORBEL_E2E_WINESERVER) != "";
-}
-
-// The Windows build under Wine, or none.
+// The Windows build under Wine, where it takes part.
 std::vector<Build> WineBuilds() {
-  if (!WineBuildIsThere()) return {};
-  return {
-      {"Wine", [] { return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX); }}};
-}
-
-std::vector<Build> Builds() {
-  std::vector<Build> builds = {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}};
-  for (Build& build : WineBuilds()) builds.push_back(std::move(build));
+  std::vector<Build> builds = Builds();
+  std::erase_if(builds, [](const Build& build) { return build.name != "Wine"; });
   return builds;
-}
-
-// Says, in the test results, when the scenarios left the Windows build out.
-TEST(WineBuild, IsThereForTheScenarios) {
-  if (!WineBuildIsThere()) {
-    GTEST_SKIP() << "no Windows build to run under Wine (" ZORBEL_E2E_WINDOWS_PROGRAM
-                    " and wineserver are needed): its scenarios are left out";
-  }
 }
 
 // ---- 1. Start-up ----

@@ -1,6 +1,7 @@
 // A monkey at the keyboard and mouse: seeded random user actions through the real window of each
-// build, checking after every one that the program lives, answers and shows no error box, and at
-// the end that GO still greets and that resident memory stayed flat.
+// build, checking after every one that the program lives, answers and shows no box but the
+// refusal (each box is read before it is answered), and at the end that GO still greets and that
+// resident memory did not grow step by step.
 //
 // ZORBEL_SOAK_SEED and ZORBEL_SOAK_STEPS set the run; a failure names both and the step, and
 // running again with the same seed repeats the same actions.
@@ -34,12 +35,48 @@ constexpr unsigned kDefaultSeed = 20261215;
 constexpr int kDefaultSteps = 200;
 // Resident memory may grow this much between the warm-up's end and the run's end. Qt's build
 // settles a few MiB above its warm-up level (allocator arenas, font and pixmap caches) and stays
-// there over hundreds of steps; a leak in a step the monkey repeats passes this soon after.
+// there over hundreds of steps.
 constexpr long kRssNoiseKiB = 6 * 1024;
+// And this much per step after the warm-up, as the median of the slopes between every two
+// readings: a level that steps up once and stays leaves most pairs flat, while a leak of a page
+// in every step (each repaints) tilts them all.
+constexpr double kRssGrowthKiBPerStep = 2;
+
+// The median of the slopes between every two readings (Theil and Sen), in KiB per step.
+double MedianSlope(const std::vector<std::pair<int, long>>& readings) {
+  std::vector<double> slopes;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    for (std::size_t j = i + 1; j < readings.size(); ++j) {
+      slopes.push_back(static_cast<double>(readings[j].second - readings[i].second) /
+                       (readings[j].first - readings[i].first));
+    }
+  }
+  if (slopes.empty()) return 0;
+  const auto middle = slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2);
+  std::nth_element(slopes.begin(), middle, slopes.end());
+  return *middle;
+}
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
   return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// The resident part of a process's main heap (the [heap] mapping) in KiB, or -1 when it cannot be
+// read. The small blocks a leak of the Linux build leaves are there; the window's large pixel
+// buffers, mapped apart and sized by each resize, are not, and would hide a slow leak under their
+// swings. Under Wine the program's heaps are Wine's own mappings: all of its memory is read.
+long HeapKiB(pid_t pid) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  bool in_heap = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.find('-') < line.find(' ')) {
+      in_heap = line.ends_with("[heap]");  // a mapping's first line
+    } else if (in_heap && line.rfind("Rss:", 0) == 0) {
+      return std::strtol(line.c_str() + 4, nullptr, 10);
+    }
+  }
+  return -1;
 }
 
 // VmRSS of a process in KiB, or -1 when it cannot be read.
@@ -92,14 +129,10 @@ void PrintTo(const SoakBuild& soak, std::ostream* out) {
 }
 
 std::vector<SoakBuild> SoakBuilds() {
-  std::vector<SoakBuild> builds = {
-      {{"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }}, false}};
-  if (std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-      std::string_view(ZORBEL_E2E_WINESERVER) != "") {
-    builds.push_back(
-        {{"Wine",
-          [] { return MakeWineProgram(ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX); }},
-         true});
+  std::vector<SoakBuild> builds;
+  for (Build& build : Builds()) {
+    const bool own_frame = build.name == "Wine";
+    builds.push_back({std::move(build), own_frame});
   }
   return builds;
 }
@@ -118,7 +151,8 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     random_.seed(seed_);
     const Build& build = GetParam().build;
     ASSERT_NO_FATAL_FAILURE(
-        Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); }}));
+        Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); },
+                build.missing}));
     hands_.emplace(display_);
     home_ = x().ScreenRect(window_);
   }
@@ -252,7 +286,40 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     }
   }
 
+  // The upper part of a box's client area, where its text is; its buttons below show the
+  // pointer's hover and the focus, which differ from box to box.
+  Image BoxText(XWindow box) {
+    const Rect area = program().ClientArea(x(), box);
+    return x().Capture({area.x, area.y, area.width, area.height * 55 / 100});
+  }
+
+  // A box's text once its picture has stayed the same a while: painted whole.
+  Image WaitForStillBox(XWindow box) {
+    Image last = BoxText(box);
+    auto since = std::chrono::steady_clock::now();
+    WaitUntil(
+        [&] {
+          Image now = BoxText(box);
+          if (now != last) since = std::chrono::steady_clock::now();
+          last = std::move(now);
+          return std::chrono::steady_clock::now() - since >= 300ms;
+        },
+        kStepLimit, 50ms);
+    return last;
+  }
+
+  // Reads a box before it is answered: it must be the refusal that the warm-up saw. Anything
+  // else, an error box above all, fails the run, its picture kept for a person to read.
+  void ReadBox(XWindow box) {
+    if (WaitUntil([&] { return BoxText(box) == refusal_; }, 5000ms)) return;
+    const std::string shot = testing::TempDir() + "zorbel-soak-box.png";
+    BoxText(box).SavePng(shot);
+    ADD_FAILURE() << "a box other than the refusal of red is shown; its text is in " << shot;
+  }
+
   std::string AnswerMessage(XWindow box) {
+    ReadBox(box);
+    if (HasFailure()) return "read a box";
     const int pick = Pick(0, 4);
     if (pick == 4) return ClickButton(kGoButton, "GO under the message");
     if (pick == 3) {
@@ -308,6 +375,8 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
           },
           red_stands_ ? kStepLimit : 1000ms);
       if (box) {
+        ReadBox(*box);
+        if (HasFailure()) return -1;
         if (x().Focus(*box, kStepLimit)) x().Keys("Return");
       } else if (chooser && red_stands_) {
         // Cancelling keeps red, which is refused again: only another colour ends the exchange.
@@ -349,6 +418,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
   std::optional<WindowManagerHands> hands_;
   Rect home_;
   Rgb background_ = kWhite;  // what GO clears to
+  Image refusal_;            // the text of the box that refuses red
   // Pure red was confirmed and no other colour since: its refusal comes, and after each answer
   // the chooser opens again.
   bool red_stands_ = false;
@@ -370,32 +440,52 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   program().ChooseColour(x(), *chooser, kRed);
   red_stands_ = true;
   AwaitGone(*chooser, "the chooser");
-  ASSERT_TRUE(AwaitWindow(kMessageCaption)) << "red was not refused";
+  const std::optional<XWindow> refusal = AwaitWindow(kMessageCaption);
+  ASSERT_TRUE(refusal) << "red was not refused";
+  refusal_ = WaitForStillBox(*refusal);
   const int warm_up = std::max(1, steps_ / 4);
   long warm = -1;
+  // Resident memory after each step from the warm-up's end on, when no dialog is open.
+  std::vector<std::pair<int, long>> readings;
   for (int step = 1; step <= steps_; ++step) {
     const std::string action = Act();
     std::cout << step << ": " << action << "\n";
     SCOPED_TRACE(run + ", step " + std::to_string(step) + ": " + action);
+    ASSERT_FALSE(HasFailure());
     Pause(150);
     ASSERT_NO_FATAL_FAILURE(ExpectWell());
     if (step == warm_up) {
       ASSERT_NO_FATAL_FAILURE(warm = SettleAndGreet());
       ASSERT_FALSE(HasFailure()) << "after the warm-up";
     }
+    if (step >= warm_up && !x().FindWindow(kMessageCaption) &&
+        !x().FindWindow(program().ChooserTitle())) {
+      const long resident =
+          GetParam().own_frame ? ResidentKiB(program().Pid()) : HeapKiB(program().Pid());
+      ASSERT_GT(resident, 0) << "no resident heap read";
+      readings.emplace_back(step, resident);
+    }
   }
   SCOPED_TRACE(run + ", at the end");
   long end = -1;
   ASSERT_NO_FATAL_FAILURE(end = SettleAndGreet());
+  const double per_step = MedianSlope(readings);
+  std::cout << GetParam().build.name << ": memory judged per step (KiB):";
+  for (const auto& [step, resident] : readings) std::cout << " " << step << ":" << resident;
+  std::cout << std::endl;
   std::cout << GetParam().build.name << ": resident memory " << at_start << " KiB at the start, "
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
-            << steps_ << " steps" << std::endl;
-  ASSERT_GT(warm, 0) << "no resident memory read";
+            << steps_ << " steps; growing " << per_step << " KiB per step over " << readings.size()
+            << " readings" << std::endl;
+  ASSERT_GT(warm, 0) << "no resident memory read after the warm-up";
+  ASSERT_GT(end, 0) << "no resident memory read at the end";
+  ASSERT_GE(readings.size(), 20u) << "too few readings with no dialog open to judge memory by";
 #ifdef ZORBEL_E2E_SANITIZED
   GTEST_SKIP() << "memory is not judged where a sanitizer keeps freed blocks in quarantine";
 #endif
   EXPECT_LE(end - warm, kRssNoiseKiB)
       << "resident memory grew from " << warm << " KiB to " << end << " KiB";
+  EXPECT_LE(per_step, kRssGrowthKiBPerStep) << "memory grows with every step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Soak, testing::ValuesIn(SoakBuilds()),

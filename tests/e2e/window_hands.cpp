@@ -23,6 +23,11 @@ void WindowManagerHands::Resize(XWindow window, int width, int height) {
   XSync(display_, False);
 }
 
+void WindowManagerHands::Move(XWindow window, int x, int y) {
+  XMoveWindow(display_, window, x, y);
+  XSync(display_, False);
+}
+
 void WindowManagerHands::SetWmState(XWindow window, long state) {
   const Atom wm_state = XInternAtom(display_, "WM_STATE", False);
   const long data[2] = {state, None};

@@ -17,6 +17,7 @@ class WindowManagerHands {
   WindowManagerHands& operator=(const WindowManagerHands&) = delete;
 
   void Resize(XWindow window, int width, int height);
+  void Move(XWindow window, int x, int y);
   // Iconic in WM_STATE, then unmapped; mapped and Normal again.
   void Minimise(XWindow window);
   void Restore(XWindow window);

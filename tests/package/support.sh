@@ -1,6 +1,6 @@
 # What the package tests share: a scratch folder, a virtual X server and waiting for a window.
-# Sourced by the tests; each ends with 0 when it passes, 77 when it has nothing to test, and
-# otherwise with 1 and one line that says what failed.
+# Sourced by the tests; each ends with 0 when it passes, and otherwise with 1 and one line that
+# says what failed.
 
 fail() {
   printf 'FAILED: %s\n' "$*" >&2
@@ -11,8 +11,7 @@ fail() {
 # `cpack` in the build tree (or ./zorbel package) makes it.
 require_fresh() {
   if [ ! -f "$1" ] || [ "$2" -nt "$1" ]; then
-    printf 'SKIPPED: %s is missing or older than %s; run cpack in the build tree\n' "$1" "$2" >&2
-    exit 77
+    fail "$1 is missing or older than $2; run cpack in the build tree (or ./zorbel package)"
   fi
 }
 

@@ -38,9 +38,14 @@ std::uint32_t DoubleWord(const std::string& bytes, std::size_t at) {
 class Resources : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ZORBEL_WINDOWS_PROGRAM)) {
-      GTEST_SKIP() << "no Windows build at " << ZORBEL_WINDOWS_PROGRAM;
-    }
+    if (std::filesystem::exists(ZORBEL_WINDOWS_PROGRAM)) return;
+#ifdef ZORBEL_REQUIRE_TEST_TOOLS
+    FAIL() << "no Windows build at " << ZORBEL_WINDOWS_PROGRAM
+           << ": build the windows-release preset first";
+#else
+    GTEST_SKIP() << "no Windows build at " << ZORBEL_WINDOWS_PROGRAM
+                 << ", which this preset does not require";
+#endif
   }
 };
 

@@ -81,6 +81,7 @@ class ExchangeTest : public ColourTest, public ::testing::WithParamInterface<Exc
     std::vector<TColor> preselected;
     for (const automation::SeenChooser& chooser : boxes_->SeenChoosers()) {
       EXPECT_EQ(chooser.caption, kChooserCaption);
+      EXPECT_TRUE(chooser.fields_shown) << "the chooser opened without its red, green and blue";
       EXPECT_TRUE(chooser.answered);
       preselected.push_back(chooser.preselected);
     }
@@ -91,6 +92,7 @@ class ExchangeTest : public ColourTest, public ::testing::WithParamInterface<Exc
       EXPECT_EQ(box.text, kRefusal);
       EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
       EXPECT_EQ(box.pressed, "OK");
+      EXPECT_FALSE(box.icon) << "the message shows an icon";
     }
     EXPECT_EQ(StrayPixel(Form(), c.result), "");
 

@@ -8,6 +8,7 @@
 
 #include "tests/widgets/surface_scan.h"
 #include "tests/widgets/zorbel_fixture.h"
+#include "toolkit/button.h"
 #include "toolkit/canvas.h"
 #include "toolkit/timer.h"
 
@@ -21,6 +22,13 @@ TRect Around(const TRect& r) {
 }
 
 }  // namespace
+
+// The buttons' captions as their native widgets show them, held against the texts themselves, not
+// against what the stored description says: a slip in the description shows here.
+TEST_F(ZorbelTest, TheButtonsShowTheirCaptionsLetterForLetter) {
+  EXPECT_EQ(automation::ShownCaption(*Form().go_button), "GO");
+  EXPECT_EQ(automation::ShownCaption(*Form().colour_button), "choose background colour");
+}
 
 TEST_F(ZorbelTest, BeforeGoTheSurfaceShowsTheStandardWindowColour) {
   const TColor standard = automation::StandardWindowColour();

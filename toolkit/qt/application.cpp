@@ -7,10 +7,12 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -132,6 +134,22 @@ void RequireDisplay() {
   throw Exception(line);
 }
 
+// Qt ends the process with exit(1) when the X server goes away, after a warning of its own that
+// does not say which display was lost. While the connection is broken, this says it instead, in
+// the form of the program's other errors; every other message goes out as Qt would write it.
+void WriteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  auto* x11 =
+      qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection != nullptr && xcb_connection_has_error(connection) != 0) {
+    std::fprintf(stderr, "%s: lost the connection to display '%s'\n",
+                 QCoreApplication::applicationName().toLocal8Bit().constData(),
+                 std::string(Env("DISPLAY")).c_str());
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
 }  // namespace
 
 void QtApplicationDriver::Initialize() {
@@ -139,6 +157,7 @@ void QtApplicationDriver::Initialize() {
   RequireDisplay();
   program_name_ = ExecutableName();
   argv_[0] = program_name_.data();
+  qInstallMessageHandler(WriteMessage);
   app_ = std::make_unique<QApplication>(argc_, argv_);
   QApplication::setApplicationName(QString::fromStdString(program_name_));
   // The core decides when the program ends: when its main form closes.

@@ -48,6 +48,8 @@ class ProgramUnderTest {
 struct Build {
   std::string name;
   std::function<std::unique_ptr<ProgramUnderTest>()> make;
+  // What this build needs that the machine lacks, said for a person; empty when it can run.
+  std::function<std::string()> missing = {};
 };
 
 // The Linux build, run on the Qt widget set with `environment` set on top; under `wrapper` (a

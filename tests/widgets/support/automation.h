@@ -55,6 +55,9 @@ void PressButton(toolkit::TButton& button);
 // The platform refuses the next timer started, as when it has no timers left.
 void RefuseNextTimer();
 
+// The caption the button's native widget shows, without accelerator marks.
+std::string ShownCaption(toolkit::TButton& button);
+
 // The form's client area as the platform paints it on the screen, read back from the window.
 Snapshot TakeSnapshot(const toolkit::TForm& form);
 

@@ -17,6 +17,7 @@ struct SeenBox {
   std::string text;
   std::vector<std::string> buttons;  // labels as shown, without accelerator marks
   std::string pressed;               // empty when no answer was scheduled
+  bool icon = false;                 // an icon shown beside the text
 };
 
 // What the user does in the colour chooser: optionally enter a colour by its red, green and
@@ -50,7 +51,8 @@ struct SeenChooser {
   std::string caption;
   toolkit::TColor preselected = 0;
   std::array<toolkit::TColor, toolkit::kCustomColorCount> custom_colours{};
-  bool answered = false;  // false when no answer was scheduled
+  bool fields_shown = false;  // its red, green and blue fields in view: the full form
+  bool answered = false;      // false when no answer was scheduled
 };
 
 }  // namespace automation

@@ -57,6 +57,9 @@ void Type(QWidget& chooser, const char* name, int value) {
 SeenChooser LookAtChooser(QWidget& chooser) {
   SeenChooser seen;
   seen.caption = chooser.windowTitle().toStdString();
+  seen.fields_shown = NumberBox(chooser, "red").isVisible() &&
+                      NumberBox(chooser, "green").isVisible() &&
+                      NumberBox(chooser, "blue").isVisible();
   seen.preselected =
       toolkit::RGB(NumberBox(chooser, "red").value(), NumberBox(chooser, "green").value(),
                    NumberBox(chooser, "blue").value());
@@ -133,6 +136,8 @@ struct ModalBoxes::Watcher {
     record.caption = box.windowTitle().toStdString();
     if (auto* message_box = qobject_cast<QMessageBox*>(&box)) {
       record.text = message_box->text().toStdString();
+      record.icon =
+          message_box->icon() != QMessageBox::NoIcon || !message_box->iconPixmap().isNull();
     }
     std::vector<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* button : ButtonsOf(box)) {
@@ -163,6 +168,13 @@ struct ModalBoxes::Watcher {
 ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 
 ModalBoxes::~ModalBoxes() = default;
+
+std::string ShownCaption(toolkit::TButton& button) {
+  if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
+  QPushButton* widget = toolkit::qt::ButtonWidget(button.Owner()->Name(), button.Name());
+  if (widget == nullptr) throw std::logic_error("no widget shows the button " + button.Name());
+  return ShownLabel(widget->text());
+}
 
 void PressButton(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");

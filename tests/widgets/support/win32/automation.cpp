@@ -126,6 +126,10 @@ std::array<toolkit::TColor, toolkit::kCustomColorCount> CustomSlots(HWND dialog)
 SeenChooser LookAtChooser(HWND chooser) {
   SeenChooser seen;
   seen.caption = TextOf(chooser);
+  // The short form hides them until "Define Custom Colors" is pressed.
+  seen.fields_shown = IsWindowVisible(GetDlgItem(chooser, kRedField)) &&
+                      IsWindowVisible(GetDlgItem(chooser, kGreenField)) &&
+                      IsWindowVisible(GetDlgItem(chooser, kBlueField));
   seen.preselected = toolkit::RGB(Field(chooser, kRedField), Field(chooser, kGreenField),
                                   Field(chooser, kBlueField));
   seen.custom_colours = CustomSlots(chooser);
@@ -209,6 +213,10 @@ struct ModalBoxes::Watcher {
       if (!IsWindowVisible(child)) continue;
       const std::wstring kind = ClassOf(child);
       if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        if ((style & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+          record.icon = true;
+        }
         // An icon's static has no text.
         if (const std::string text = TextOf(child); !text.empty()) {
           record.text += record.text.empty() ? text : "\n" + text;
@@ -243,6 +251,13 @@ struct ModalBoxes::Watcher {
 ModalBoxes::ModalBoxes() : watcher_(std::make_unique<Watcher>(book_)) {}
 
 ModalBoxes::~ModalBoxes() = default;
+
+std::string ShownCaption(toolkit::TButton& button) {
+  if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
+  HWND child = toolkit::win32::ButtonWindow(button.Owner()->Name(), button.Name());
+  if (child == nullptr) throw std::logic_error("no control shows the button " + button.Name());
+  return ShownLabel(TextOf(child));
+}
 
 void PressButton(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
