@@ -469,17 +469,24 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
   SCOPED_TRACE(run + ", at the end");
   long end = -1;
   ASSERT_NO_FATAL_FAILURE(end = SettleAndGreet());
-  const double per_step = MedianSlope(readings);
+  // The heap grows in steps while the program's caches fill and then holds; a leak goes on
+  // growing. So the slope is judged over the second half of the run.
+  const int half = (warm_up + steps_) / 2;
+  std::vector<std::pair<int, long>> late;
+  for (const auto& reading : readings) {
+    if (reading.first >= half) late.push_back(reading);
+  }
+  const double per_step = MedianSlope(late);
   std::cout << GetParam().build.name << ": memory judged per step (KiB):";
   for (const auto& [step, resident] : readings) std::cout << " " << step << ":" << resident;
   std::cout << std::endl;
   std::cout << GetParam().build.name << ": resident memory " << at_start << " KiB at the start, "
             << warm << " KiB after " << warm_up << " steps of warm-up, " << end << " KiB after "
-            << steps_ << " steps; growing " << per_step << " KiB per step over " << readings.size()
-            << " readings" << std::endl;
+            << steps_ << " steps; growing " << per_step << " KiB per step over " << late.size()
+            << " readings from step " << half << " on" << std::endl;
   ASSERT_GT(warm, 0) << "no resident memory read after the warm-up";
   ASSERT_GT(end, 0) << "no resident memory read at the end";
-  ASSERT_GE(readings.size(), 20u) << "too few readings with no dialog open to judge memory by";
+  ASSERT_GE(late.size(), 20u) << "too few readings with no dialog open to judge memory by";
 #ifdef ZORBEL_E2E_SANITIZED
   GTEST_SKIP() << "memory is not judged where a sanitizer keeps freed blocks in quarantine";
 #endif
