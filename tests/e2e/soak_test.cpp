@@ -66,7 +66,7 @@ long EnvNumber(const char* name, long fallback) {
 // read. The small blocks a leak of the Linux build leaves are there; the window's large pixel
 // buffers, mapped apart and sized by each resize, are not, and would hide a slow leak under their
 // swings. Under Wine the program's heaps are Wine's own mappings: all of its memory is read.
-long HeapKiB(pid_t pid) {
+[[maybe_unused]] long HeapKiB(pid_t pid) {
   std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
   bool in_heap = false;
   for (std::string line; std::getline(smaps, line);) {
@@ -460,8 +460,13 @@ TEST_P(Soak, RandomUserActionsLeaveItAnsweringGreetingAndFlatInMemory) {
     }
     if (step >= warm_up && !x().FindWindow(kMessageCaption) &&
         !x().FindWindow(program().ChooserTitle())) {
+#ifdef ZORBEL_E2E_SANITIZED
+      // The sanitizer's allocator maps its own memory: there is no main heap to read.
+      const long resident = ResidentKiB(program().Pid());
+#else
       const long resident =
           GetParam().own_frame ? ResidentKiB(program().Pid()) : HeapKiB(program().Pid());
+#endif
       ASSERT_GT(resident, 0) << "no resident heap read";
       readings.emplace_back(step, resident);
     }
