@@ -146,15 +146,7 @@ class NothingWritten : public E2eTest {
     program().ChooseColour(x(), *chooser, kTeal, /*keep_as_custom=*/true);
     AwaitGone(*chooser, "the chooser");
     EXPECT_TRUE(WaitUntil([&] { return Client().At(2, 2) == kTeal; }, kStepLimit));
-    Close();
-  }
-
-  // Closes the main window, which ends the program with status 0.
-  void Close() {
-    x().RequestClose(window_);
-    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
-    ASSERT_TRUE(status) << "still running after the close request";
-    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+    CloseAndExpectStatusZero();
   }
 
   fs::path root_;
@@ -227,7 +219,7 @@ TEST_F(NothingWritten, WineWholeSessionWritesNothingWineWouldNot) {
       WholeSession(build);
     } else {
       Launch(build);
-      Close();
+      CloseAndExpectStatusZero();
     }
     EndRun();  // and with it the prefix's server, which saves the registry
     Listing after = ListTree(places);

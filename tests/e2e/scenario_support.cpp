@@ -71,6 +71,13 @@ void E2eTest::Launch(const Build& build, int screen_width, int screen_height, Mi
   WaitForStillPicture(500ms);
 }
 
+void E2eTest::CloseAndExpectStatusZero() {
+  x().RequestClose(window_);
+  const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
+  ASSERT_TRUE(status) << "still running after the close request";
+  EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+}
+
 void E2eTest::TearDown() {
   // The end state, for a person to look at: ZORBEL_E2E_SHOTS=<folder>.
   const char* folder = std::getenv("ZORBEL_E2E_SHOTS");

@@ -52,6 +52,8 @@ class E2eTest : public testing::Test {
   Image WaitForStillPicture(Millis span = 100ms);
   // Waits for the animation to end with the greeting, and returns the picture.
   Image WaitForGreeting();
+  // Asks the main window to close, as its close box does, and expects the program to end with 0.
+  void CloseAndExpectStatusZero();
   // Ends the run: the connection, the program, then the server; Launch may start another.
   void EndRun() {
     x_.reset();

@@ -166,19 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Builds, Focus, testing::ValuesIn(Builds()),
 
 // ---- 4. Closing the window ends the program ----
 
-class Closing : public E2eTest, public testing::WithParamInterface<Build> {
- protected:
-  void ExpectCloseEndsWithZero() {
-    x().RequestClose(window_);
-    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
-    ASSERT_TRUE(status) << "still running after the close request";
-    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
-  }
-};
+class Closing : public E2eTest, public testing::WithParamInterface<Build> {};
 
 TEST_P(Closing, AtRestEndsTheProgramWithExitCodeZero) {
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
-  ExpectCloseEndsWithZero();
+  CloseAndExpectStatusZero();
 }
 
 TEST_P(Closing, DuringTheAnimationEndsTheProgramWithExitCodeZero) {
@@ -186,7 +178,7 @@ TEST_P(Closing, DuringTheAnimationEndsTheProgramWithExitCodeZero) {
   ClickOn(kGoButton);
   ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
       << "the animation did not start";
-  ExpectCloseEndsWithZero();
+  CloseAndExpectStatusZero();
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Closing, testing::ValuesIn(Builds()),

@@ -74,13 +74,6 @@ class TimerResolutionWine : public E2eTest {
         << "the animation did not start";
   }
 
-  void CloseAndExpectExitCodeZero() {
-    x().RequestClose(window_);
-    const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
-    ASSERT_TRUE(status) << "still running after the close request";
-    EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
-  }
-
   fs::path trace_;
 };
 
@@ -94,14 +87,14 @@ TEST_F(TimerResolutionWine, IsRaisedOnlyWhileTheAnimationRuns) {
     EXPECT_EQ(AwaitCalls(restored), restored) << "not restored after the last tick";
   }
   // Idle, and at the end, nothing more.
-  CloseAndExpectExitCodeZero();
+  CloseAndExpectStatusZero();
   EXPECT_EQ(Calls(), "BEBE");
 }
 
 TEST_F(TimerResolutionWine, IsRestoredWhenTheWindowClosesMidRun) {
   ASSERT_NO_FATAL_FAILURE(Go());
   EXPECT_EQ(AwaitCalls("B"), "B") << "not raised for the run";
-  CloseAndExpectExitCodeZero();
+  CloseAndExpectStatusZero();
   EXPECT_EQ(Calls(), "BE") << "not restored when the program ended mid-run";
 }
 

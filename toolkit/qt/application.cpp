@@ -24,6 +24,7 @@
 
 #include "accessibility.h"
 #include "convert.h"
+#include "session_bus.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
 
@@ -158,6 +159,7 @@ void QtApplicationDriver::Initialize() {
   program_name_ = ExecutableName();
   argv_[0] = program_name_.data();
   qInstallMessageHandler(WriteMessage);
+  ForgoALaunchedSessionBus();
   app_ = std::make_unique<QApplication>(argc_, argv_);
   QApplication::setApplicationName(QString::fromStdString(program_name_));
   // The core decides when the program ends: when its main form closes.
