@@ -1,8 +1,10 @@
 #!/bin/sh
 # Render zorbel.svg into zorbel.png (256 px, for the desktop), zorbel_window.rgba (64 px as raw
 # RGBA bytes, the Linux window icon: window lists draw at most that, and decoding a PNG would make
-# the running program look through its toolkit's image plugins), zorbel.ico (256, 128, 64, 48, 32, 16 px; 32 bpp RGBA; 256 stored as PNG,
-# rest as BMP) and icons/zorbel-<size>.png, which the Linux install puts in the hicolor theme.
+# the running program look through its toolkit's image plugins), zorbel.ico (256, 128, 64, 48, 32,
+# 16 px; 32 bpp RGBA) and icons/zorbel-<size>.png, which the Linux install puts in the hicolor
+# theme. In the .ico the three large sizes are stored as PNG, a tenth of their bitmaps' bytes and
+# read so by every 64-bit Windows; the small ones, which title bars and lists draw, stay bitmaps.
 # Needs rsvg-convert (librsvg2-bin), icotool (icoutils) and convert (imagemagick).
 set -eu
 
@@ -26,8 +28,8 @@ for size in 256 128 64 48 32 16; do
 done
 
 icotool -c -o "$tmp/zorbel.ico" \
-    -r "$tmp/zorbel-256.png" \
-    "$tmp/zorbel-128.png" "$tmp/zorbel-64.png" "$tmp/zorbel-48.png" \
+    -r "$tmp/zorbel-256.png" -r "$tmp/zorbel-128.png" -r "$tmp/zorbel-64.png" \
+    "$tmp/zorbel-48.png" \
     "$tmp/zorbel-32.png" "$tmp/zorbel-16.png"
 
 cp "$tmp/zorbel.ico" "$here/zorbel.ico"

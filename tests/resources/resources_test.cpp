@@ -55,8 +55,9 @@ struct IconImage {
   bool png;
 };
 
-// MAINICON as an .ico: six square sizes, all 32 bits per pixel, the largest stored as PNG.
-TEST_F(Resources, MainIconHasSixSizesOf32BitsAndAPngAt256) {
+// MAINICON as an .ico: six square sizes, all 32 bits per pixel; from 64 up stored as PNG, which
+// keeps the executable small, and below as bitmaps, as title bars and lists draw them.
+TEST_F(Resources, MainIconHasSixSizesOf32BitsPngFrom64Up) {
   const std::string ico = Extract("14", "MAINICON", false);
   ASSERT_GE(ico.size(), 6u) << "no icon group MAINICON";
   ASSERT_EQ(Word(ico, 2), 1u) << "not an icon";
@@ -78,7 +79,7 @@ TEST_F(Resources, MainIconHasSixSizesOf32BitsAndAPngAt256) {
     SCOPED_TRACE("image " + std::to_string(i));
     EXPECT_EQ(images[i].size, sizes[i]);
     EXPECT_EQ(images[i].bits_per_pixel, 32u);
-    EXPECT_EQ(images[i].png, sizes[i] == 256);
+    EXPECT_EQ(images[i].png, sizes[i] >= 64);
   }
 }
 
