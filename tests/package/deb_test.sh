@@ -1,12 +1,13 @@
 #!/bin/sh
 # The Debian package as dpkg unpacks it: lintian finds no error in it, its files are where the
 # desktop looks for them and valid, it says the project's version and licence and no address
-# that leads nowhere, and its program opens its window.
-#   deb_test.sh PACKAGE.deb BUILT_EXECUTABLE VERSION README
+# that leads nowhere, and its program paints its window and ends with status 0 when closed.
+#   deb_test.sh PACKAGE.deb BUILT_EXECUTABLE VERSION README WINDOW_CHECK
 set -eu
 . "$(dirname "$0")/support.sh"
-deb=$1 version=$3 readme=$4
+deb=$1 version=$3 readme=$4 window_check=$5
 require_fresh "$deb" "$2"
+[ -x "$window_check" ] || fail "no $window_check: build the target zorbel_window_check"
 
 lintian --fail-on error "$deb" >"$SCRATCH/lintian" 2>&1 || fail "lintian: $(grep '^E:' "$SCRATCH/lintian" | head -n 3)"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the computed dependencies lack Qt's widgets"
@@ -55,7 +56,4 @@ done
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 
 start_xvfb
-"$root/usr/bin/zorbel_project" >"$SCRATCH/program.log" 2>&1 &
-program=$!
-await_window "Trial Program for Zorbel" 30 >/dev/null || fail "the installed program showed no window: $(head -c 300 "$SCRATCH/program.log")"
-kill "$program"
+run_until_closed native 30 "$root/usr/bin/zorbel_project"

@@ -1,13 +1,15 @@
 #!/bin/sh
 # The Debian package as a user gets it, in a minimal Debian 12 that mmdebstrap makes from this
-# machine's apt sources: apt installs the older release's package, then this one over it; then
-# apt purges it with the dependencies it brought, after which the system holds the files and
-# packages it held before.
-#   deb_upgrade_test.sh PACKAGE.deb BUILT_EXECUTABLE OLDER_PACKAGE.deb
+# machine's apt sources: apt installs the older release's package, then this one over it, whose
+# program is the built one and, started there on this machine's virtual X server, paints its
+# window and ends with status 0 when it is closed; then apt purges it with the dependencies it
+# brought, after which the system holds the files and packages it held before.
+#   deb_upgrade_test.sh PACKAGE.deb BUILT_EXECUTABLE OLDER_PACKAGE.deb WINDOW_CHECK
 set -eu
 . "$(dirname "$0")/support.sh"
-deb=$1 built=$2 older=$3
+deb=$1 built=$2 older=$3 window_check=$4
 require_fresh "$deb" "$built"
+[ -x "$window_check" ] || fail "no $window_check: build the target zorbel_window_check"
 [ -f "$older" ] || fail "no older package $older (the test package.older makes it)"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is needed (Debian package mmdebstrap)"
 sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
@@ -20,7 +22,7 @@ cp "$older" "$SCRATCH/older.deb"
 cp "$deb" "$SCRATCH/newer.deb"
 expected_exe=$(sha256sum <"$built" | cut -d' ' -f1)
 
-# Run inside the new system, as root, with the packages in /tmp.
+# Run inside the new system, as root, with the packages in /tmp: with install, then with purge.
 cat >"$SCRATCH/inside.sh" <<INSIDE
 set -eu
 export DEBIAN_FRONTEND=noninteractive
@@ -34,6 +36,7 @@ files() {
     -prune -o -print | sort
 }
 packages() { dpkg-query -W -f '\${Package} \${Version} \${Status}\n' | sort; }
+if [ "\$1" = install ]; then
 files >/tmp/files-before
 packages >/tmp/packages-before
 apt-get install -y -qq --no-install-recommends /tmp/older.deb >/tmp/apt.log 2>&1 || fail "apt could not install the older package: \$(tail -n 3 /tmp/apt.log)"
@@ -42,19 +45,41 @@ apt-get install -y -qq --no-install-recommends /tmp/newer.deb >/tmp/apt.log 2>&1
 [ "\$(dpkg-query -W -f '\${Version} \${Status}' zorbel)" = "$version install ok installed" ] || fail "the upgrade left zorbel at \$(dpkg-query -W -f '\${Version} \${Status}' zorbel)"
 [ "\$(sha256sum </usr/bin/zorbel_project | cut -d' ' -f1)" = "$expected_exe" ] || fail "the upgraded /usr/bin/zorbel_project is not the built one"
 ldd /usr/bin/zorbel_project | grep 'not found' && fail "the installed program misses libraries"
+exit 0
+fi
 apt-get purge -y -qq --autoremove zorbel >/tmp/apt.log 2>&1 || fail "apt could not purge the package: \$(tail -n 3 /tmp/apt.log)"
 ! dpkg-query -W zorbel >/dev/null 2>&1 || fail "dpkg still knows zorbel after the purge"
 packages >/tmp/packages-after
 diff /tmp/packages-before /tmp/packages-after >/tmp/left || fail "the purge left packages: \$(grep '^[<>]' /tmp/left | head -n 5 | tr '\n' ' ')"
 files >/tmp/files-after
 diff /tmp/files-before /tmp/files-after >/tmp/left || fail "the purge left files: \$(grep '^[<>]' /tmp/left | head -n 12 | tr '\n' ' ')"
-echo "upgraded $older_version to $version and purged: nothing left"
+echo "upgraded $older_version to $version, ran it, and purged: nothing left"
 INSIDE
+
+# Run on this machine between the two: the installed program, as a user of the new system starts
+# it, on the virtual X server (its socket's abstract name reaches into the root).
+start_xvfb
+cat >"$SCRATCH/run.sh" <<RUN
+set -u
+chroot "\$1" env -i DISPLAY=$DISPLAY HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \\
+  /usr/bin/zorbel_project >"$SCRATCH/program.log" 2>&1 &
+program=\$!
+if ! "$window_check" native 60; then
+  kill \$program
+  echo "FAILED: the installed program's window: \$(head -c 300 "$SCRATCH/program.log")"
+  exit 1
+fi
+status=0
+wait \$program || status=\$?
+[ \$status = 0 ] || { echo "FAILED: the installed program ended with status \$status"; exit 1; }
+RUN
 
 start=$(date +%s)
 if ! mmdebstrap --variant=apt --quiet bookworm "$SCRATCH/root" "$sources" \
      --customize-hook="copy-in $SCRATCH/older.deb $SCRATCH/newer.deb $SCRATCH/inside.sh /tmp" \
-     --customize-hook='chroot "$1" sh /tmp/inside.sh' >"$SCRATCH/log" 2>&1; then
+     --customize-hook='chroot "$1" sh /tmp/inside.sh install' \
+     --customize-hook="sh $SCRATCH/run.sh \"\$1\"" \
+     --customize-hook='chroot "$1" sh /tmp/inside.sh purge' >"$SCRATCH/log" 2>&1; then
   grep -m 1 '^FAILED: ' "$SCRATCH/log" >&2 || tail -n 15 "$SCRATCH/log" >&2
   exit 1
 fi

@@ -46,3 +46,20 @@ await_window() {
   done
   return 1
 }
+
+# Starts the rest of the arguments, a program, with its output in $SCRATCH/program.log; the
+# caller's $window_check, for build $1 (native or wine), must see its window painted and closed
+# within $2 seconds, after which the program must end with status 0.
+run_until_closed() {
+  build=$1 seconds=$2
+  shift 2
+  "$@" >"$SCRATCH/program.log" 2>&1 &
+  program=$!
+  if ! "$window_check" "$build" "$seconds"; then
+    kill "$program"
+    fail "the window of $*: $(head -c 300 "$SCRATCH/program.log")"
+  fi
+  status=0
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || fail "$* ended with status $status"
+}
