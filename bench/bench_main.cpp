@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,8 +164,12 @@ int Main(int argc, char** argv) {
     program->Start(screen.DisplayName());
     AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
   }
+  // Each round starts one program further on, so that no program always follows the same one:
+  // a program that starts just after a Wine program has ended meets Wine still at work.
+  constexpr std::size_t kKinds = std::size(kinds);
   for (int run = 0; run < options.runs; ++run) {
-    for (const auto& [key, animates] : kinds) {
+    for (std::size_t turn = 0; turn < kKinds; ++turn) {
+      const std::string key = kinds[(turn + static_cast<std::size_t>(run)) % kKinds].first;
       const auto found = subjects.find(key);
       if (found == subjects.end()) continue;
       std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
