@@ -60,18 +60,11 @@ INSIDE
 # it, on the virtual X server (its socket's abstract name reaches into the root).
 start_xvfb
 cat >"$SCRATCH/run.sh" <<RUN
-set -u
-chroot "\$1" env -i DISPLAY=$DISPLAY HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \\
-  /usr/bin/zorbel_project >"$SCRATCH/program.log" 2>&1 &
-program=\$!
-if ! "$window_check" native 60; then
-  kill \$program
-  echo "FAILED: the installed program's window: \$(head -c 300 "$SCRATCH/program.log")"
-  exit 1
-fi
-status=0
-wait \$program || status=\$?
-[ \$status = 0 ] || { echo "FAILED: the installed program ended with status \$status"; exit 1; }
+set -eu
+. "$(cd "$(dirname "$0")" && pwd)/support.sh"
+window_check="$window_check"
+run_until_closed native 60 chroot "\$1" env -i DISPLAY=$DISPLAY HOME=/root PATH=/usr/bin:/bin \\
+  LANG=C.UTF-8 /usr/bin/zorbel_project
 RUN
 
 start=$(date +%s)

@@ -56,7 +56,7 @@ run_until_closed() {
   "$@" >"$SCRATCH/program.log" 2>&1 &
   program=$!
   if ! "$window_check" "$build" "$seconds"; then
-    kill "$program"
+    kill "$program" 2>/dev/null || true  # it may have ended already
     fail "the window of $*: $(head -c 300 "$SCRATCH/program.log")"
   fi
   status=0
