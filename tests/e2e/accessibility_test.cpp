@@ -38,6 +38,11 @@ class PrivateSession {
       std::filesystem::permissions(path, std::filesystem::perms::owner_all);
       setenv(name, path.c_str(), 1);
     }
+    // The accessibility bus is found through this session alone. With a display named, the bus
+    // launcher would publish its address on that display's root window, and the library reads
+    // that first: a launcher killed before it could take the address back would leave the next
+    // run reading a bus that is gone. The program runs on a screen of its own anyway.
+    unsetenv("DISPLAY");
     const std::string socket = (folder_ / "bus").string();
     bus_.emplace(Process::Options{
         .argv = {kDbusDaemon, "--session", "--nofork", "--address=unix:path=" + socket},
