@@ -156,7 +156,7 @@ int Main(int argc, char** argv) {
 
   e2e::VirtualScreen screen(1280, 1024);
   e2e::XDriver x(screen.DisplayName());
-  x.MoveMouse(0, 0);
+  x.MoveMouse(kRestX, kRestY);
   // A run of each first, so that every measured run finds the same warm caches and Wine server.
   for (auto& [key, subject] : subjects) {
     std::cerr << "warming up " << key << "\n";

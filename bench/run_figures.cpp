@@ -72,6 +72,7 @@ std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect&
   std::vector<Clock::time_point> frames{Clock::now()};
   x.Click(client.x + kGoButton.x + kGoButton.width / 2,
           client.y + kGoButton.y + kGoButton.height / 2);
+  x.MoveMouse(kRestX, kRestY);
   std::optional<std::pair<int, int>> last;
   e2e::WaitUntil(
       [&] {

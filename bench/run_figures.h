@@ -18,6 +18,13 @@ using e2e::kTitle;
 // The ticks one run of the animation takes (200 px, 4 a tick).
 inline constexpr int kTicks = 50;
 
+// Where the pointer rests between clicks: the bottom-right corner of the bench's 1280 x 1024
+// screen, off every window. Left over a button, it makes Wine poll the pointer for the button's
+// hover look some 200 times a second, in the program's own thread: CPU that swamps an idle
+// program's and a tick's, and varies from run to run.
+inline constexpr int kRestX = 1279;
+inline constexpr int kRestY = 1023;
+
 struct RunFigures {
   double startup_ms = 0;
   double started_mib = 0;  // peak resident memory once started, before any drawing
@@ -45,8 +52,8 @@ std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e:
                                             std::chrono::milliseconds limit,
                                             std::chrono::milliseconds step);
 
-// Clicks GO and waits for the greeting; the times at which each new frame was seen, the click's
-// first.
+// Clicks GO, puts the pointer back at rest, and waits for the greeting; the times at which each
+// new frame was seen, the click's first.
 std::vector<std::chrono::steady_clock::time_point> ClickGoAndWatch(e2e::XDriver& x,
                                                                    const e2e::Rect& client,
                                                                    std::chrono::milliseconds limit);
