@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,14 +165,22 @@ int Main(int argc, char** argv) {
     program->Start(screen.DisplayName());
     AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
   }
-  // Each round starts one program further on, so that no program always follows the same one:
-  // a program that starts just after a Wine program has ended meets Wine still at work.
-  constexpr std::size_t kKinds = std::size(kinds);
+  // Each round takes the programs in an order of its own, shuffled with a fixed seed so that a
+  // table can be taken again alike: in one fixed order, or in the same order rotated, each
+  // program would nearly always start after the same one, and a program that starts just after
+  // a Wine program meets Wine still at work. And each run waits for a quiet machine.
+  std::vector<std::string> order;
+  for (const auto& [key, animates] : kinds) {
+    if (subjects.count(key)) order.emplace_back(key);
+  }
+  std::mt19937 shuffler(20261215);
   for (int run = 0; run < options.runs; ++run) {
-    for (std::size_t turn = 0; turn < kKinds; ++turn) {
-      const std::string key = kinds[(turn + static_cast<std::size_t>(run)) % kKinds].first;
+    std::shuffle(order.begin(), order.end(), shuffler);
+    for (const std::string& key : order) {
       const auto found = subjects.find(key);
-      if (found == subjects.end()) continue;
+      if (!AwaitQuietMachine(std::chrono::milliseconds(300), std::chrono::seconds(20))) {
+        std::cerr << "  the machine is not quiet: measuring anyway\n";
+      }
       std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
       const auto program = found->second.make();
       if (auto figures = MeasureRun(*program, x, screen.DisplayName(), found->second.plan)) {

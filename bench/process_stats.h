@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace bench {
@@ -15,5 +16,10 @@ struct ProcessStats {
 
 // Nothing (all zero) once the process has gone.
 ProcessStats ReadProcessStats(pid_t pid);
+
+// Waits until the whole machine has been quiet (under 5 % of its CPU time busy) for `span`, so
+// that a run never starts while the one before it is still winding down (Wine's services go on
+// for a while after a program ends). False if it was not quiet within `limit`.
+bool AwaitQuietMachine(std::chrono::milliseconds span, std::chrono::milliseconds limit);
 
 }  // namespace bench
