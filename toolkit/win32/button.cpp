@@ -1,5 +1,5 @@
-// Buttons are push-button controls that are tab stops; the form reflects their BN_CLICKED back to
-// them, and the dialog manager in the message loop gives them Tab and Space.
+// Buttons are push-button controls that are tab stops; the form hands their BN_CLICKED to the
+// driver the control carries, and the dialog manager in the message loop gives them Tab and Space.
 #include "button.h"
 
 #include "convert.h"
@@ -14,61 +14,52 @@ Win32ButtonDriver::Win32ButtonDriver(EventSink& button, Win32FormDriver& parent)
                             reinterpret_cast<HMENU>(INT_PTR{parent.NewControlId()}),
                             GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr) throw EOutOfResources("Cannot create a button");
-  if (!SetWindowSubclass(window_, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(this))) {
-    DestroyWindow(window_);
-    throw EOutOfResources("Cannot take a button's clicks");
-  }
+  CarryCommandTarget(window_, this);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.ControlFont()), FALSE);
 }
 
 Win32ButtonDriver::~Win32ButtonDriver() {
-  if (window_ == nullptr) return;
+  HWND control = Control();
+  if (control == nullptr) return;
   // Nothing reaches this driver while the control goes.
-  RemoveWindowSubclass(window_, ControlProcedure, 0);
-  DropName(window_);
-  DestroyWindow(window_);
+  CarryCommandTarget(control, nullptr);
+  DropName(control);
+  DestroyWindow(control);
 }
 
-LRESULT CALLBACK Win32ButtonDriver::ControlProcedure(HWND control, UINT message, WPARAM wparam,
-                                                     LPARAM lparam, UINT_PTR /*id*/,
-                                                     DWORD_PTR driver) {
-  auto& self = *reinterpret_cast<Win32ButtonDriver*>(driver);
-  switch (message) {
-    case kReflectedCommand:
-      if (HIWORD(wparam) == BN_CLICKED) DispatchEvent(self.button_, PlatformEvent::Click);
-      return 0;
-    case WM_NCDESTROY:
-      // The form's window took the control with it: the driver has none left to look after.
-      RemoveWindowSubclass(control, ControlProcedure, 0);
-      DropName(control);
-      self.window_ = nullptr;
-      break;
-    default:
-      break;
-  }
-  return DefSubclassProc(control, message, wparam, lparam);
+HWND Win32ButtonDriver::Control() const {
+  const bool ours = window_ != nullptr && IsWindow(window_) &&
+                    CommandTargetOf(window_) == static_cast<const CommandTarget*>(this);
+  return ours ? window_ : nullptr;
+}
+
+void Win32ButtonDriver::Command(WORD notification) {
+  if (notification == BN_CLICKED) DispatchEvent(button_, PlatformEvent::Click);
 }
 
 void Win32ButtonDriver::SetName(std::string_view name) {
   name_ = name;
-  if (window_ != nullptr) CarryName(window_, name_);
+  if (HWND control = Control()) CarryName(control, name_);
 }
 
 void Win32ButtonDriver::SetCaption(std::string_view caption) {
-  if (window_ != nullptr) SetWindowTextW(window_, Widen(caption).c_str());
+  if (HWND control = Control()) SetWindowTextW(control, Widen(caption).c_str());
 }
 
 void Win32ButtonDriver::SetBounds(int left, int top, int width, int height) {
-  if (window_ == nullptr) return;
-  SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (HWND control = Control()) {
+    SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void Win32ButtonDriver::SetTabOrderAfter(ButtonDriver* previous) {
-  if (window_ == nullptr) return;
+  HWND control = Control();
+  if (control == nullptr) return;
   // The dialog manager tabs in z-order.
-  HWND after = previous != nullptr ? static_cast<Win32ButtonDriver*>(previous)->window_ : HWND_TOP;
+  HWND after =
+      previous != nullptr ? static_cast<Win32ButtonDriver*>(previous)->Control() : HWND_TOP;
   if (after == nullptr) return;
-  SetWindowPos(window_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace toolkit::win32

@@ -1,5 +1,5 @@
-// The Win32 button driver: a BUTTON child control of its form, subclassed with this driver as its
-// data, so that the click its form reflects back to it reaches this driver and no other.
+// The Win32 button driver: a BUTTON child control of its form that carries this driver as its
+// command target (form.h), so that the click its form hands on reaches this driver and no other.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace toolkit::win32 {
 
-class Win32ButtonDriver final : public ButtonDriver {
+class Win32ButtonDriver final : public ButtonDriver, private CommandTarget {
  public:
   Win32ButtonDriver(EventSink& button, Win32FormDriver& parent);
   ~Win32ButtonDriver() override;
@@ -22,13 +22,14 @@ class Win32ButtonDriver final : public ButtonDriver {
   void SetTabOrderAfter(ButtonDriver* previous) override;
 
  private:
-  // The control's subclass procedure, with this driver as its data.
-  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                           UINT_PTR id, DWORD_PTR driver);
+  void Command(WORD notification) override;
+  // The control while it lives and carries this driver; null once its form's window has taken it
+  // along, so that nothing is done to a window that is gone or to another that took its handle.
+  HWND Control() const;
 
   EventSink& button_;
-  std::string name_;       // carried by the control (window_name.h)
-  HWND window_ = nullptr;  // null once the control is gone, with its form's window
+  std::string name_;  // carried by the control (window_name.h)
+  HWND window_ = nullptr;
 };
 
 }  // namespace toolkit::win32

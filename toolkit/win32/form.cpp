@@ -58,6 +58,14 @@ bool IsFormWindow(HWND window) {
          GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(form_class_atom);
 }
 
+void CarryCommandTarget(HWND control, CommandTarget* target) {
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
+}
+
+CommandTarget* CommandTargetOf(HWND control) {
+  return reinterpret_cast<CommandTarget*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
 Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {
   RegisterFormClass();
   // The window starts hidden; the description sets its place and size before it is shown.
@@ -142,11 +150,11 @@ void Win32FormDriver::FocusControl() {
 LRESULT Win32FormDriver::Procedure(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
-      // Back to the control that sent it. The dialog manager's IDOK/IDCANCEL for Enter and
-      // Escape come with no control.
+      // To the driver of the control that sent it. The dialog manager's IDOK/IDCANCEL for Enter
+      // and Escape come with no control.
       HWND control = reinterpret_cast<HWND>(lparam);
       if (control != nullptr && GetParent(control) == window_) {
-        SendMessageW(control, kReflectedCommand, wparam, lparam);
+        if (CommandTarget* target = CommandTargetOf(control)) target->Command(HIWORD(wparam));
       }
       return 0;
     }

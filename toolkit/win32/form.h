@@ -1,6 +1,6 @@
 // The Win32 form: a top-level window of our own class whose client area is drawn on directly.
-// It reflects each button's click to the control that sent it, which reports to its own driver;
-// it keeps no list of its buttons, and timers are not its business at all.
+// It hands each button's click to the driver that the control carries; it keeps no list of its
+// buttons, and timers are not its business at all.
 #pragma once
 
 #include <string>
@@ -16,9 +16,22 @@ void RegisterFormClass();
 // Whether `window` is a form's live top-level window, whose keys the dialog manager handles.
 bool IsFormWindow(HWND window);
 
-// What a form sends a child control for the WM_COMMAND that the control sent it, with the same
-// parameters: the control's own driver answers it (the usual reflected-command message).
-inline constexpr UINT kReflectedCommand = WM_USER + 0x1C00 + WM_COMMAND;
+// What a child control's driver does with the notifications (WM_COMMAND) that its control sends
+// the form. The control carries its target as its user data, so the form hands each one straight
+// to the control's own driver. Carrying it costs nothing per message, where a subclass of the
+// control would look its data up for every message the control gets.
+class CommandTarget {
+ public:
+  virtual void Command(WORD notification) = 0;
+
+ protected:
+  ~CommandTarget() = default;
+};
+
+// `control` carries `target`, or nothing when `target` is null.
+void CarryCommandTarget(HWND control, CommandTarget* target);
+// The target that `control` carries, or null.
+CommandTarget* CommandTargetOf(HWND control);
 
 class Win32FormDriver final : public FormDriver {
  public:
@@ -43,7 +56,7 @@ class Win32FormDriver final : public FormDriver {
   // button by its id.
   int NewControlId() { return next_control_id_++; }
 
-  // The form window's procedure: reflected clicks, closing and focus.
+  // The form window's procedure: clicks, closing and focus.
   LRESULT Procedure(UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
