@@ -5,7 +5,7 @@
 //                       [--linux-plain-animation EXE]
 //                       [--windows EXE --windows-plain EXE --wine-prefix DIR]
 //                       [--windows-plain-animation EXE]
-//                       [--valgrind PATH] [--wineserver PATH]
+//                       [--valgrind PATH] [--wineserver PATH] [--pairs N]
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -86,6 +86,7 @@ struct Subject {
   std::function<std::unique_ptr<e2e::ProgramUnderTest>()> make;
   RunPlan plan;
   std::vector<RunFigures> runs;
+  std::vector<double> startup_ms;  // from the start-up pairs
 
   std::optional<double> MedianOf(
       const std::function<std::optional<double>(const RunFigures&)>& pick) const {
@@ -100,6 +101,7 @@ struct Subject {
 struct Options {
   std::map<std::string, std::string> paths;
   int runs = 5;
+  int pairs = 30;
   int idle_ms = 5000;
   std::string out = "build/bench";
 };
@@ -113,6 +115,8 @@ Options ParseOptions(int argc, char** argv) {
     const std::string key = argv[i];
     if (key == "--runs") {
       options.runs = std::max(1, std::stoi(argv[i + 1]));
+    } else if (key == "--pairs") {
+      options.pairs = std::max(1, std::stoi(argv[i + 1]));
     } else if (key == "--idle-ms") {
       options.idle_ms = std::max(0, std::stoi(argv[i + 1]));
     } else if (key == "--out") {
@@ -122,6 +126,61 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   return options;
+}
+
+// A run of a program before it is measured, so that each measured run finds the same warm caches
+// and, under Wine, the server already up.
+void WarmUp(const std::string& key, const Subject& subject, e2e::XDriver& x,
+            const std::string& display) {
+  std::cerr << "warming up " << key << "\n";
+  const auto program = subject.make();
+  program->Start(display);
+  AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
+}
+
+void AwaitQuiet() {
+  if (!AwaitQuietMachine(std::chrono::milliseconds(300), std::chrono::seconds(20))) {
+    std::cerr << "  the machine is not quiet: measuring anyway\n";
+  }
+}
+
+// Start-up alone, in pairs: the program and its plain counterpart one right after the other,
+// which of them goes first alternating from pair to pair, each ended once its window is
+// painted. The two runs of a pair meet the same machine, with nothing else run between them.
+// Each pair's ratio, where both of its runs painted.
+std::vector<double> MeasureStartupPairs(const std::string& build,
+                                        std::map<std::string, Subject>& subjects, int pairs,
+                                        e2e::XDriver& x, const std::string& display) {
+  std::vector<double> ratios;
+  if (!subjects.count(build) || !subjects.count(build + "-plain")) return ratios;
+  std::string order[] = {build, build + "-plain"};
+  for (const std::string& key : order) WarmUp(key, subjects[key], x, display);
+  for (int pair = 0; pair < pairs; ++pair) {
+    std::map<std::string, double> took;
+    for (const std::string& key : order) {
+      AwaitQuiet();
+      std::cerr << "start-up pair " << pair + 1 << "/" << pairs << ": " << key << "\n";
+      const auto program = subjects[key].make();
+      if (const auto started = StartAndAwaitPaint(*program, x, display)) {
+        subjects[key].startup_ms.push_back(started->startup_ms);
+        took[key] = started->startup_ms;
+      } else {
+        std::cerr << "  " << key << ": its window was not painted\n";
+      }
+    }
+    if (took.size() == 2) ratios.push_back(took[build] / took[build + "-plain"]);
+    std::swap(order[0], order[1]);
+  }
+  return ratios;
+}
+
+// "median 1.02 (middle half 0.98 to 1.06) over 30 pairs", or nothing.
+std::string RatioSpread(const std::vector<double>& ratios) {
+  if (ratios.empty()) return "no pairs";
+  char text[128];
+  std::snprintf(text, sizeof text, "median %.2f (middle half %.2f to %.2f) over %zu pairs",
+                *Median(ratios), Percentile(ratios, 0.25), Percentile(ratios, 0.75), ratios.size());
+  return text;
 }
 
 int Main(int argc, char** argv) {
@@ -151,19 +210,21 @@ int Main(int argc, char** argv) {
     subjects[key] = {exe,
                      maker(exe, on_wine),
                      {.animates = animates, .idle = std::chrono::milliseconds(options.idle_ms)},
+                     {},
                      {}};
   }
 
   e2e::VirtualScreen screen(1280, 1024);
   e2e::XDriver x(screen.DisplayName());
   x.MoveMouse(kRestX, kRestY);
-  // A run of each first, so that every measured run finds the same warm caches and Wine server.
-  for (auto& [key, subject] : subjects) {
-    std::cerr << "warming up " << key << "\n";
-    const auto program = subject.make();
-    program->Start(screen.DisplayName());
-    AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
-  }
+  // The Linux pairs come before any Wine program has run: Wine's services, which stay up after
+  // their program, are no part of a Linux desktop, and they cost a Linux program's start-up more
+  // the more it talks to the X server.
+  const std::vector<double> linux_ratios =
+      MeasureStartupPairs("linux", subjects, options.pairs, x, screen.DisplayName());
+  const std::vector<double> windows_ratios =
+      MeasureStartupPairs("windows", subjects, options.pairs, x, screen.DisplayName());
+  for (const auto& [key, subject] : subjects) WarmUp(key, subject, x, screen.DisplayName());
   // Each round takes the programs in an order of its own, shuffled with a fixed seed so that a
   // table can be taken again alike: in one fixed order, or in the same order rotated, each
   // program would nearly always start after the same one, and a program that starts just after
@@ -177,9 +238,7 @@ int Main(int argc, char** argv) {
     std::shuffle(order.begin(), order.end(), shuffler);
     for (const std::string& key : order) {
       const auto found = subjects.find(key);
-      if (!AwaitQuietMachine(std::chrono::milliseconds(300), std::chrono::seconds(20))) {
-        std::cerr << "  the machine is not quiet: measuring anyway\n";
-      }
+      AwaitQuiet();
       std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
       const auto program = found->second.make();
       if (auto figures = MeasureRun(*program, x, screen.DisplayName(), found->second.plan)) {
@@ -239,9 +298,15 @@ int Main(int argc, char** argv) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
   const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
-  Report report{Today(), Machine(), options.runs, {}, {}};
+  const auto startup = [&](const std::string& build) {
+    Pair p;
+    if (subjects.count(build)) p.zorbel = Median(subjects[build].startup_ms);
+    if (subjects.count(build + "-plain")) p.plain = Median(subjects[build + "-plain"].startup_ms);
+    return p;
+  };
+  Report report{Today(), Machine(), options.pairs, options.runs, {}, {}, {}};
   report.rows = {
-      row("start-up to a painted window (ms)", 0, true, [](auto& r) { return r.startup_ms; }),
+      {"start-up to a painted window (ms)", 0, true, startup("linux"), startup("windows")},
       {"start-up, painted, idle a second and closed: instructions (millions), callgrind",
        1,
        true,
@@ -271,7 +336,10 @@ int Main(int argc, char** argv) {
   report.notes = {
       "start-up: from the process's start to its window painted (the corner in the face colour "
       "and GO's caption), watched through the X server; Windows under Wine with its server "
-      "already running.",
+      "already running. In pairs, the program and the plain window one right after the other, "
+      "which goes first alternating; the Linux pairs before any Wine program has run.",
+      "start-up, the program over the plain window within each pair: Linux " +
+          RatioSpread(linux_ratios) + "; Windows " + RatioSpread(windows_ratios) + ".",
       "peak memory: VmHWM of the program's process (under Wine, the process that runs the "
       ".exe), a second after its window is painted, and at the end of the run, after the "
       "animation.",
@@ -281,6 +349,10 @@ int Main(int argc, char** argv) {
       "from the animation on, the plain column is the plain program that runs the same "
       "animation (a timer, the two text draws with an opaque cell; on Linux into a backing "
       "image with the same dirty rectangles); above it, the plain window alone."};
+
+  for (const auto& [key, subject] : subjects) {
+    if (!subject.startup_ms.empty()) report.startup_ms.emplace_back(key, subject.startup_ms);
+  }
 
   const std::string markdown = ToMarkdown(report);
   std::cout << markdown;

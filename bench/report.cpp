@@ -39,8 +39,9 @@ std::string JsonPair(const Row& row, const Pair& pair) {
 }  // namespace
 
 std::string ToMarkdown(const Report& report) {
-  std::string out = "Medians of " + std::to_string(report.runs) + " alternating runs, " +
-                    report.date + ", " + report.machine + ".\n\n";
+  std::string out = "Start-up: medians of " + std::to_string(report.pairs) +
+                    " alternating pairs; the rest: medians of " + std::to_string(report.runs) +
+                    " runs each. " + report.date + ", " + report.machine + ".\n\n";
   out += "| | Linux | plain Qt 6 | ratio | Windows (Wine) | plain Win32 | ratio |\n";
   out += "|---|--:|--:|--:|--:|--:|--:|\n";
   for (const Row& row : report.rows) {
@@ -59,6 +60,7 @@ std::string ToMarkdown(const Report& report) {
 std::string ToJson(const Report& report) {
   std::string out = "{\n  \"date\": " + JsonString(report.date) +
                     ",\n  \"machine\": " + JsonString(report.machine) +
+                    ",\n  \"pairs\": " + std::to_string(report.pairs) +
                     ",\n  \"runs\": " + std::to_string(report.runs) + ",\n  \"rows\": [\n";
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     const Row& row = report.rows[i];
@@ -67,7 +69,14 @@ std::string ToJson(const Report& report) {
            ", \"windows\": " + JsonPair(row, row.windows_build) + "}";
     out += i + 1 < report.rows.size() ? ",\n" : "\n";
   }
-  out += "  ],\n  \"notes\": [";
+  out += "  ],\n  \"startup_ms\": {";
+  for (std::size_t i = 0; i < report.startup_ms.size(); ++i) {
+    out += (i ? ", " : "") + JsonString(report.startup_ms[i].first) + ": [";
+    const std::vector<double>& times = report.startup_ms[i].second;
+    for (std::size_t j = 0; j < times.size(); ++j) out += (j ? ", " : "") + Number(times[j], 2);
+    out += "]";
+  }
+  out += "},\n  \"notes\": [";
   for (std::size_t i = 0; i < report.notes.size(); ++i) {
     out += (i ? ", " : "") + JsonString(report.notes[i]);
   }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -24,9 +25,12 @@ struct Row {
 struct Report {
   std::string date;
   std::string machine;
-  int runs = 0;
+  int pairs = 0;  // start-up pairs of each build
+  int runs = 0;   // runs of each program for the other figures
   std::vector<Row> rows;
   std::vector<std::string> notes;
+  // Each program's start-up times, in the order taken, for a look at their spread.
+  std::vector<std::pair<std::string, std::vector<double>>> startup_ms;
 };
 
 std::string ToMarkdown(const Report& report);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "map_watcher.h"
 #include "pixel_measures.h"
 #include "process_stats.h"
 
@@ -35,15 +36,13 @@ std::optional<std::pair<int, int>> RedColumns(const e2e::Image& path) {
 
 }  // namespace
 
-std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
-                                            std::chrono::milliseconds limit,
-                                            std::chrono::milliseconds step) {
+std::optional<e2e::Rect> AwaitPainted(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                      XWindow window, std::chrono::milliseconds limit,
+                                      std::chrono::milliseconds step) {
   std::optional<e2e::Rect> client;
   const bool painted = e2e::WaitUntil(
       [&] {
-        const std::optional<XWindow> window = x.FindWindow(kTitle);
-        if (!window) return false;
-        const e2e::Rect area = program.ClientArea(x, *window);
+        const e2e::Rect area = program.ClientArea(x, window);
         if (area.width < kGoButton.x + kGoButton.width) return false;
         const e2e::Image go = x.Capture(
             {area.x + kGoButton.x, area.y + kGoButton.y, kGoButton.width, kGoButton.height});
@@ -63,6 +62,16 @@ std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e:
       },
       limit, step);
   return painted ? client : std::nullopt;
+}
+
+std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                            std::chrono::milliseconds limit,
+                                            std::chrono::milliseconds step) {
+  std::optional<XWindow> window;
+  if (!e2e::WaitUntil([&] { return (window = x.FindWindow(kTitle)).has_value(); }, limit, step)) {
+    return std::nullopt;
+  }
+  return AwaitPainted(program, x, *window, limit, step);
 }
 
 std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect& client,
@@ -86,14 +95,24 @@ std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect&
   return frames;
 }
 
+std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                          const std::string& display) {
+  MapWatcher maps(display);
+  const auto start = Clock::now();
+  program.Start(display);
+  const std::optional<XWindow> window = maps.AwaitMapped(x, kTitle, 60s);
+  if (!window) return std::nullopt;
+  // From the map on, two small reads of the screen a millisecond.
+  const std::optional<e2e::Rect> client = AwaitPainted(program, x, *window, 60s, 1ms);
+  if (!client) return std::nullopt;
+  return Started{MillisSince(start, Clock::now()), *client};
+}
+
 std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                      const std::string& display, const RunPlan& plan) {
   RunFigures figures;
-  const auto start = Clock::now();
-  program.Start(display);
-  const std::optional<e2e::Rect> client = AwaitPaintedWindow(program, x, 60s, 1ms);
-  if (!client) return std::nullopt;
-  figures.startup_ms = MillisSince(start, Clock::now());
+  const std::optional<Started> started = StartAndAwaitPaint(program, x, display);
+  if (!started) return std::nullopt;
 
   // What start-up left to finish (a second paint, fonts) is not idling.
   std::this_thread::sleep_for(1000ms);
@@ -105,7 +124,7 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
   figures.idle_wakeups = static_cast<double>(after_idle.wakeups - before_idle.wakeups);
 
   if (plan.animates) {
-    const auto frames = ClickGoAndWatch(x, *client, 15s);
+    const auto frames = ClickGoAndWatch(x, started->client, 15s);
     const ProcessStats after_run = ReadProcessStats(program.Pid());
     if (frames.size() < 2) return std::nullopt;
     figures.animation_s = MillisSince(frames.front(), frames.back()) / 1000;

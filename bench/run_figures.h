@@ -26,7 +26,6 @@ inline constexpr int kRestX = 1279;
 inline constexpr int kRestY = 1023;
 
 struct RunFigures {
-  double startup_ms = 0;
   double started_mib = 0;  // peak resident memory once started, before any drawing
   double peak_mib = 0;     // over the whole run
   double idle_cpu_ms = 0;  // over the idle span
@@ -42,12 +41,28 @@ struct RunPlan {
   std::chrono::milliseconds idle{5000};
 };
 
-// Starts `program` on `display`; gives up (nothing) if its window is not painted in time.
+// Starts `program` on `display` and waits for its window to be painted: how long that took, from
+// just before the start, and the client area. Nothing if it was not painted in time.
+struct Started {
+  double startup_ms = 0;
+  e2e::Rect client;
+};
+std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                          const std::string& display);
+
+// Starts `program` on `display`, lets it idle, and runs its animation if it has one; gives up
+// (nothing) if its window is not painted in time.
 std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                      const std::string& display, const RunPlan& plan);
 
-// Waits for the program's window to be shown and painted: its corner in the face colour and a
+// Waits for the program's shown `window` to be painted: its corner in the face colour and a
 // caption on GO. The client area, or nothing after `limit`.
+std::optional<e2e::Rect> AwaitPainted(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                      XWindow window, std::chrono::milliseconds limit,
+                                      std::chrono::milliseconds step);
+
+// Looks for the program's window every `step`, then waits for it to be painted: for where the
+// time it takes is not measured.
 std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                             std::chrono::milliseconds limit,
                                             std::chrono::milliseconds step);

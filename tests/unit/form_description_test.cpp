@@ -13,6 +13,7 @@
 #include "form_reader.h"
 #include "test_seam.h"
 #include "toolkit/application.h"
+#include "toolkit/button.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
 #include "toolkit/graphics.h"
@@ -253,6 +254,35 @@ TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
     EXPECT_EQ(ErrorOf([&] { ReadFormDescription(form, form_class, c.text); }),
               StrCat("The stored description of Tf is not valid: ", c.error));
   }
+}
+
+// A window moved four times is four round trips to the window system: what a description gives
+// reaches each widget once, when reading ends, and what it ends with is what was read.
+TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
+  headless::Reset();
+  const Platform platform;
+  Application->Initialize();
+  const TFormClass form_class{
+      "Tf",
+      {{"go", [](TForm&, TComponent& c) { return dynamic_cast<TButton*>(&c) != nullptr; },
+        [](const TForm&) { return true; }}},
+      {}};
+  TForm form;
+  ReadFormDescription(form, form_class,
+                      "object f: Tf\n  Left = 187\n  Top = 208\n  Caption = 'Trial'\n"
+                      "  ClientWidth = 553\n  ClientHeight = 403\n  Font.Height = -20\n"
+                      "  Font.Name = 'Tahoma'\n  object go: TButton\n    Left = 400\n"
+                      "    Top = 320\n    Width = 105\n    Height = 55\n    Caption = 'GO'\n"
+                      "  end\nend");
+  // Each widget as it was made, then once with the description's values.
+  EXPECT_EQ(headless::WidgetSettings("f"),
+            (std::vector<std::string>{"font  -12", "bounds 0,0 320x240", "bounds 187,208 553x403",
+                                      "caption Trial", "font Tahoma -20"}));
+  EXPECT_EQ(headless::WidgetSettings("go"),
+            (std::vector<std::string>{"bounds 0,0 75x25", "bounds 400,320 105x55", "caption GO"}));
+  // Once read, a change goes straight to the widget.
+  form.SetCaption("Again");
+  EXPECT_EQ(headless::WidgetSettings("f").back(), "caption Again");
 }
 
 // Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.

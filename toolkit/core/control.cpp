@@ -7,7 +7,7 @@ namespace toolkit {
 
 void TControl::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  Control().SetCaption(caption_);
+  if (!Loading()) Control().SetCaption(caption_);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -15,7 +15,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  if (!Loading()) Control().SetBounds(left_, top_, width_, height_);
+}
+
+// A description gives the bounds one value at a time; a window moved and sized four times costs
+// a round trip to the window system each time, so the widget gets what was read all at once.
+void TControl::Loaded() {
+  TComponent::Loaded();
   Control().SetBounds(left_, top_, width_, height_);
+  Control().SetCaption(caption_);
 }
 
 void TControl::ReadProperty(const DescribedProperty& p, const HandlerLookup& handlers) {

@@ -51,7 +51,7 @@ int TForm::ClientHeight() const {
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  driver_->SetFont(font_);
+  if (!Loading()) driver_->SetFont(font_);
 }
 
 void TForm::Show() {
@@ -89,8 +89,9 @@ void TForm::UpdateTabOrder() {
 }
 
 void TForm::Loaded() {
-  TComponent::Loaded();
-  // The canvas starts with the font the description gave the form.
+  TControl::Loaded();
+  // The window and its controls get the font read once; the canvas starts with it.
+  driver_->SetFont(font_);
   canvas_->Font = font_;
   UpdateTabOrder();
 }

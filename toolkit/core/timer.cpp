@@ -38,9 +38,11 @@ void TTimer::Loaded() {
 }
 
 void TTimer::UpdateTimer() {
+  // A timer being read has never run; it starts, if at all, once it is read.
+  if (Loading()) return;
   driver_->Stop();
   // A timer with nobody to tell ticks for nothing, so it takes no platform timer.
-  if (Loading() || !enabled_ || interval_ <= 0 || !on_timer_) return;
+  if (!enabled_ || interval_ <= 0 || !on_timer_) return;
   if (!driver_->Start(interval_)) {
     // Stay disabled, so that enabling again tries again and reports again.
     enabled_ = false;

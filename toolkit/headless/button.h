@@ -16,12 +16,18 @@ class HeadlessButtonDriver final : public ButtonDriver {
   HeadlessButtonDriver& operator=(const HeadlessButtonDriver&) = delete;
 
   void SetName(std::string_view name) override { name_ = name; }
-  void SetCaption(std::string_view /*caption*/) override {}
-  void SetBounds(int /*left*/, int /*top*/, int /*width*/, int /*height*/) override {}
+  void SetCaption(std::string_view caption) override {
+    settings.push_back("caption " + std::string(caption));
+  }
+  void SetBounds(int left, int top, int width, int height) override {
+    settings.push_back(BoundsSetting(left, top, width, height));
+  }
   void SetTabOrderAfter(ButtonDriver* previous) override;
 
   const std::string& Name() const { return name_; }
   void Click() { DispatchEvent(button_, PlatformEvent::Click); }
+
+  std::vector<std::string> settings;  // what the widget was given, one line a call
 
  private:
   EventSink& button_;

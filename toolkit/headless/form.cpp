@@ -14,9 +14,23 @@ HeadlessFormDriver::~HeadlessFormDriver() {
   std::erase(TheSession().forms, this);
 }
 
+void HeadlessFormDriver::SetCaption(std::string_view caption) {
+  settings.push_back("caption " + std::string(caption));
+}
+
 void HeadlessFormDriver::SetBounds(int left, int top, int client_width, int client_height) {
   position_ = {left, top};
   size_ = {client_width, client_height};
+  settings.push_back(BoundsSetting(left, top, client_width, client_height));
+}
+
+void HeadlessFormDriver::SetFont(const TFont& font) {
+  settings.push_back("font " + font.Name + " " + std::to_string(font.Height));
+}
+
+std::string BoundsSetting(int left, int top, int width, int height) {
+  return "bounds " + std::to_string(left) + "," + std::to_string(top) + " " +
+         std::to_string(width) + "x" + std::to_string(height);
 }
 
 }  // namespace toolkit::headless

@@ -11,6 +11,9 @@ namespace toolkit::headless {
 
 class HeadlessButtonDriver;
 
+// "bounds 187,208 553x403", as a widget's settings record it.
+std::string BoundsSetting(int left, int top, int width, int height);
+
 class HeadlessFormDriver final : public FormDriver {
  public:
   explicit HeadlessFormDriver(EventSink& form);
@@ -19,9 +22,9 @@ class HeadlessFormDriver final : public FormDriver {
   HeadlessFormDriver& operator=(const HeadlessFormDriver&) = delete;
 
   void SetName(std::string_view name) override { name_ = name; }
-  void SetCaption(std::string_view caption) override { caption_ = caption; }
+  void SetCaption(std::string_view caption) override;
   void SetBounds(int left, int top, int client_width, int client_height) override;
-  void SetFont(const TFont& /*font*/) override {}
+  void SetFont(const TFont& font) override;
   void Show() override { shown_ = true; }
   void Hide() override { shown_ = false; }
   TSize ClientSize() const override { return size_; }
@@ -33,12 +36,12 @@ class HeadlessFormDriver final : public FormDriver {
 
   // Buttons register while they live, in tab order.
   std::vector<HeadlessButtonDriver*> buttons;
-  std::vector<std::string> drawing;  // what the canvas was asked, one line a call
+  std::vector<std::string> drawing;   // what the canvas was asked, one line a call
+  std::vector<std::string> settings;  // what the window was given, one line a call
 
  private:
   EventSink& form_;
   std::string name_;
-  std::string caption_;
   TPoint position_;
   TSize size_;
   bool shown_ = false;

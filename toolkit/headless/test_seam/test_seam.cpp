@@ -85,6 +85,12 @@ std::vector<std::string> Drawing(std::string_view form) {
   return driver != nullptr ? driver->drawing : std::vector<std::string>{};
 }
 
+std::vector<std::string> WidgetSettings(std::string_view form_or_button) {
+  if (HeadlessFormDriver* form = FindForm(form_or_button)) return form->settings;
+  if (HeadlessButtonDriver* button = FindButton(form_or_button)) return button->settings;
+  return {};
+}
+
 bool Shown(std::string_view form) {
   HeadlessFormDriver* driver = FindForm(form);
   return driver != nullptr && driver->Shown();

@@ -61,6 +61,8 @@ std::optional<TimerState> Timer(std::string_view timer);
 std::vector<std::string> TabStops(std::string_view form);
 // What the form's canvas was asked to do, one line a call.
 std::vector<std::string> Drawing(std::string_view form);
+// What the form's window or the button was given (bounds, caption, font), one line a call.
+std::vector<std::string> WidgetSettings(std::string_view form_or_button);
 // Whether the form's window is shown.
 bool Shown(std::string_view form);
 

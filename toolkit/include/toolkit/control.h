@@ -26,8 +26,10 @@ class TControl : public TComponent {
   int Height() const { return height_; }
   void SetBounds(int left, int top, int width, int height);
 
-  // Caption, Left, Top, Width and Height; the rest goes to the component.
+  // Caption, Left, Top, Width and Height; the rest goes to the component. While a description is
+  // read, they are kept, and the widget gets them once reading ends.
   void ReadProperty(const DescribedProperty& property, const HandlerLookup& handlers) override;
+  void Loaded() override;
 
  protected:
   TControl(int width, int height) : width_(width), height_(height) {}

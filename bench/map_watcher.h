@@ -1,0 +1,34 @@
+// Learns of each top-level window the moment the X server maps it, from the server's own events.
+// Waiting for a program's window this way costs the server nothing while the program starts:
+// asking for the window tree and every window's title each millisecond would compete with the
+// program for the very server it is starting on, and the more so the more windows there are.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "x_driver.h"
+
+struct _XDisplay;
+
+namespace bench {
+
+class MapWatcher {
+ public:
+  // Watches from now on; construct it before the program starts.
+  explicit MapWatcher(const std::string& display);
+  ~MapWatcher();
+  MapWatcher(const MapWatcher&) = delete;
+  MapWatcher& operator=(const MapWatcher&) = delete;
+
+  // The first window mapped since construction that `x` finds by `title`, or nothing after
+  // `limit`.
+  std::optional<XWindow> AwaitMapped(e2e::XDriver& x, const std::string& title,
+                                     std::chrono::milliseconds limit);
+
+ private:
+  _XDisplay* display_;
+};
+
+}  // namespace bench
