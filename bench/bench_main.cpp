@@ -101,7 +101,7 @@ struct Subject {
 struct Options {
   std::map<std::string, std::string> paths;
   int runs = 5;
-  int pairs = 30;
+  int pairs = 60;
   int idle_ms = 5000;
   std::string out = "build/bench";
 };
