@@ -324,7 +324,8 @@ int Main(int argc, char** argv) {
                  if (r.tick_ms.size() < 2) return std::nullopt;
                  return Percentile(r.tick_ms, 0.9) - Percentile(r.tick_ms, 0.1);
                }),
-      tick_row("CPU per tick (us)", 0, [](auto& r) { return r.cpu_per_tick_us; }),
+      tick_row("CPU per tick, first GO (us)", 0, [](auto& r) { return r.cpu_per_tick_us; }),
+      tick_row("CPU per tick, GO again (us)", 0, [](auto& r) { return r.cpu_per_tick_again_us; }),
       {"instructions per tick, callgrind",
        0,
        true,
@@ -344,7 +345,9 @@ int Main(int argc, char** argv) {
       ".exe), a second after its window is painted, and at the end of the run, after the "
       "animation.",
       "CPU per tick: the animation's CPU time less an idle second's, over its 50 ticks; under "
-      "Wine, the .exe's process only (not the Wine server).",
+      "Wine, the .exe's process only (not the Wine server). The first GO pays for what the "
+      "animation loads once (under Wine, the Windows build's winmm.dll for the timer's "
+      "resolution); GO again is the run after it, in the same process.",
       "tick intervals: between frames seen on the screen, polled every millisecond or so.",
       "from the animation on, the plain column is the plain program that runs the same "
       "animation (a timer, the two text draws with an opaque cell; on Linux into a backing "

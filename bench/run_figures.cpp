@@ -78,18 +78,24 @@ std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect&
                                                std::chrono::milliseconds limit) {
   // The path of the "Hello" and the greeting, above the buttons.
   const e2e::Rect path{client.x, client.y, 520, 140};
+  const auto is_greeting = [](const std::pair<int, int>& red) {
+    return red.first >= 200 && red.second - red.first >= 150;
+  };
+  // On a second GO the last run's greeting is still there until the click clears it.
+  std::optional<std::pair<int, int>> last = RedColumns(x.Capture(path));
+  bool running = false;
   std::vector<Clock::time_point> frames{Clock::now()};
   x.Click(client.x + kGoButton.x + kGoButton.width / 2,
           client.y + kGoButton.y + kGoButton.height / 2);
   x.MoveMouse(kRestX, kRestY);
-  std::optional<std::pair<int, int>> last;
   e2e::WaitUntil(
       [&] {
         const auto now = RedColumns(x.Capture(path));
         if (!now || now == last) return false;
         frames.push_back(Clock::now());
         last = now;
-        return now->first >= 200 && now->second - now->first >= 150;  // the greeting
+        if (!is_greeting(*now)) running = true;
+        return running && is_greeting(*now);
       },
       limit, 1ms);
   return frames;
@@ -134,9 +140,21 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
     }
     const double idle_per_ms =
         plan.idle.count() > 0 ? figures.idle_cpu_ms / static_cast<double>(plan.idle.count()) : 0;
-    const double run_cpu_ms = (after_run.cpu_ns - after_idle.cpu_ns) / 1e6;
-    figures.cpu_per_tick_us =
-        (run_cpu_ms - idle_per_ms * *figures.animation_s * 1000) * 1000 / kTicks;
+    const auto per_tick_us = [&](const ProcessStats& before, const ProcessStats& after,
+                                 double seconds) {
+      const double run_cpu_ms = (after.cpu_ns - before.cpu_ns) / 1e6;
+      return (run_cpu_ms - idle_per_ms * seconds * 1000) * 1000 / kTicks;
+    };
+    figures.cpu_per_tick_us = per_tick_us(after_idle, after_run, *figures.animation_s);
+    std::this_thread::sleep_for(200ms);
+
+    // Once more: what a tick costs once the first run has loaded what it needs.
+    const ProcessStats before_again = ReadProcessStats(program.Pid());
+    const auto again = ClickGoAndWatch(x, started->client, 15s);
+    const ProcessStats after_again = ReadProcessStats(program.Pid());
+    if (again.size() < 2) return std::nullopt;
+    figures.cpu_per_tick_again_us =
+        per_tick_us(before_again, after_again, MillisSince(again.front(), again.back()) / 1000);
     std::this_thread::sleep_for(200ms);
   }
   figures.peak_mib = ReadProcessStats(program.Pid()).peak_kib / 1024.0;

@@ -31,9 +31,10 @@ struct RunFigures {
   double idle_cpu_ms = 0;  // over the idle span
   double idle_wakeups = 0;
   // Only for a program that animates.
-  std::optional<double> animation_s;  // GO click to the greeting's pixels
-  std::vector<double> tick_ms;        // intervals between the frames seen
-  std::optional<double> cpu_per_tick_us;
+  std::optional<double> animation_s;            // GO click to the greeting's pixels
+  std::vector<double> tick_ms;                  // intervals between the frames seen
+  std::optional<double> cpu_per_tick_us;        // the first run, from GO's first click
+  std::optional<double> cpu_per_tick_again_us;  // a second run, GO clicked again
 };
 
 struct RunPlan {

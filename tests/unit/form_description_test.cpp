@@ -256,8 +256,9 @@ TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
   }
 }
 
-// A window moved four times is four round trips to the window system: what a description gives
-// reaches each widget once, when reading ends, and what it ends with is what was read.
+// A window moved four times is four round trips to the window system: the bounds and caption a
+// description gives reach each widget once, when reading ends, and what it ends with is what was
+// read. The form's font goes at once, before the controls are made with it.
 TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
   headless::Reset();
   const Platform platform;
@@ -275,9 +276,10 @@ TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
                       "    Top = 320\n    Width = 105\n    Height = 55\n    Caption = 'GO'\n"
                       "  end\nend");
   // Each widget as it was made, then once with the description's values.
-  EXPECT_EQ(headless::WidgetSettings("f"),
-            (std::vector<std::string>{"font  -12", "bounds 0,0 320x240", "bounds 187,208 553x403",
-                                      "caption Trial", "font Tahoma -20"}));
+  EXPECT_EQ(
+      headless::WidgetSettings("f"),
+      (std::vector<std::string>{"font  -12", "bounds 0,0 320x240", "font  -20", "font Tahoma -20",
+                                "bounds 187,208 553x403", "caption Trial"}));
   EXPECT_EQ(headless::WidgetSettings("go"),
             (std::vector<std::string>{"bounds 0,0 75x25", "bounds 400,320 105x55", "caption GO"}));
   // Once read, a change goes straight to the widget.

@@ -51,7 +51,10 @@ int TForm::ClientHeight() const {
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
-  if (!Loading()) driver_->SetFont(font_);
+  // At once, even while a description is read: a description gives the form's own values before
+  // its controls, which the widget sets then make with this font (changing it once they are
+  // made costs each of them again).
+  driver_->SetFont(font_);
 }
 
 void TForm::Show() {
@@ -90,8 +93,7 @@ void TForm::UpdateTabOrder() {
 
 void TForm::Loaded() {
   TControl::Loaded();
-  // The window and its controls get the font read once; the canvas starts with it.
-  driver_->SetFont(font_);
+  // The canvas starts with the font the description gave the form.
   canvas_->Font = font_;
   UpdateTabOrder();
 }

@@ -1,11 +1,22 @@
 #include "canvas.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include "convert.h"
 
 namespace toolkit::qt {
+
+const QFont& QtCanvasDriver::Font(const TFont& font) {
+  const QFont base = QApplication::font();
+  if (!font_ || !SameGlyphs(font, font_key_) || base != font_base_) {
+    font_ = ToQFont(font);
+    font_base_ = base;
+    font_key_ = font;
+  }
+  return *font_;
+}
 
 void QtCanvasDriver::FillRect(const TRect& rect, TColor color) {
   QRect area(rect.Left, rect.Top, rect.Width(), rect.Height());
@@ -20,7 +31,7 @@ void QtCanvasDriver::FillRect(const TRect& rect, TColor color) {
 void QtCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
                              std::optional<TColor> cell_color) {
   const QString q_text = ToQString(text);
-  const QFont q_font = ToQFont(font);
+  const QFont& q_font = Font(font);
   const QFontMetrics metrics(q_font);
   const QRect cell(x, y, metrics.horizontalAdvance(q_text), metrics.height());
   {
@@ -35,7 +46,7 @@ void QtCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& f
 }
 
 TSize QtCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
-  const QFontMetrics metrics(ToQFont(font));
+  const QFontMetrics metrics(Font(font));
   return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 

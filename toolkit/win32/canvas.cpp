@@ -15,8 +15,7 @@ HBRUSH Win32CanvasDriver::Brush(TColor color) {
 }
 
 HFONT Win32CanvasDriver::Font(const TFont& font) {
-  if (!font_ || font.Name != font_key_.Name || font.Height != font_key_.Height ||
-      font.Style != font_key_.Style) {
+  if (!font_ || !SameGlyphs(font, font_key_)) {
     font_ = CreateFontFrom(font);
     font_key_ = font;
   }

@@ -125,4 +125,10 @@ struct TFont {
   void SetSize(int points);
 };
 
+// Whether two fonts draw with the same glyphs: the colour aside, everything alike. A widget set
+// keeps the native font of the last draw for the next one while this holds.
+inline bool SameGlyphs(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style;
+}
+
 }  // namespace toolkit
