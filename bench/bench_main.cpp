@@ -268,45 +268,38 @@ int Main(int argc, char** argv) {
     stop.WaitForExit(std::chrono::seconds(15));
   }
 
-  const auto pair = [&](const std::string& build,
-                        const std::function<std::optional<double>(const RunFigures&)>& pick) {
+  // A figure of a build and of its plain counterpart (the plain window, or, for the animation's
+  // figures, the plain animation), each where it was measured.
+  const auto pair = [&](const std::string& build, const std::string& plain,
+                        const std::function<std::optional<double>(const Subject&)>& figure) {
     Pair p;
-    if (subjects.count(build)) p.zorbel = subjects[build].MedianOf(pick);
-    if (subjects.count(build + "-plain")) p.plain = subjects[build + "-plain"].MedianOf(pick);
+    if (subjects.count(build)) p.zorbel = figure(subjects[build]);
+    if (subjects.count(build + plain)) p.plain = figure(subjects[build + plain]);
     return p;
+  };
+  const auto median_of = [](const std::function<std::optional<double>(const RunFigures&)>& pick) {
+    return [pick](const Subject& subject) { return subject.MedianOf(pick); };
   };
   const auto row = [&](std::string measure, int decimals, bool ratio,
                        const std::function<std::optional<double>(const RunFigures&)>& pick) {
-    return Row{std::move(measure), decimals, ratio, pair("linux", pick), pair("windows", pick)};
-  };
-  // The animation's figures, beside the plain program that runs the same animation.
-  const auto tick_pair = [&](const std::string& build,
-                             const std::function<std::optional<double>(const RunFigures&)>& pick) {
-    Pair p;
-    if (subjects.count(build)) p.zorbel = subjects[build].MedianOf(pick);
-    if (subjects.count(build + "-plain-animation")) {
-      p.plain = subjects[build + "-plain-animation"].MedianOf(pick);
-    }
-    return p;
+    return Row{std::move(measure), decimals, ratio, pair("linux", "-plain", median_of(pick)),
+               pair("windows", "-plain", median_of(pick))};
   };
   const auto tick_row = [&](std::string measure, int decimals,
                             const std::function<std::optional<double>(const RunFigures&)>& pick) {
-    return Row{std::move(measure), decimals, true, tick_pair("linux", pick),
-               tick_pair("windows", pick)};
+    return Row{std::move(measure), decimals, true,
+               pair("linux", "-plain-animation", median_of(pick)),
+               pair("windows", "-plain-animation", median_of(pick))};
   };
   const auto size = [&](const std::string& build) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
   const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
-  const auto startup = [&](const std::string& build) {
-    Pair p;
-    if (subjects.count(build)) p.zorbel = Median(subjects[build].startup_ms);
-    if (subjects.count(build + "-plain")) p.plain = Median(subjects[build + "-plain"].startup_ms);
-    return p;
-  };
+  const auto startup = [](const Subject& subject) { return Median(subject.startup_ms); };
   Report report{Today(), Machine(), options.pairs, options.runs, {}, {}, {}};
   report.rows = {
-      {"start-up to a painted window (ms)", 0, true, startup("linux"), startup("windows")},
+      {"start-up to a painted window (ms)", 0, true, pair("linux", "-plain", startup),
+       pair("windows", "-plain", startup)},
       {"start-up, painted, idle a second and closed: instructions (millions), callgrind",
        1,
        true,
