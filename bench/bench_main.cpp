@@ -319,6 +319,8 @@ int Main(int argc, char** argv) {
                }),
       tick_row("CPU per tick, first GO (us)", 0, [](auto& r) { return r.cpu_per_tick_us; }),
       tick_row("CPU per tick, GO again (us)", 0, [](auto& r) { return r.cpu_per_tick_again_us; }),
+      tick_row("CPU the first GO takes once, beyond its ticks (ms)", 1,
+               [](auto& r) { return r.first_go_once_ms; }),
       {"instructions per tick, callgrind",
        0,
        true,
@@ -337,11 +339,16 @@ int Main(int argc, char** argv) {
       "peak memory: VmHWM of the program's process (under Wine, the process that runs the "
       ".exe), a second after its window is painted, and at the end of the run, after the "
       "animation.",
-      "CPU per tick: the animation's CPU time less an idle second's, over its 50 ticks; under "
-      "Wine, the .exe's process only (not the Wine server). The first GO pays for what the "
+      "CPU per tick: a run's CPU time less an idle span's as long, over its 50 ticks; under "
+      "Wine, the .exe's process only (not the Wine server). Taken with the screen left alone: "
+      "GO clicked, the greeting looked for 1.5 s later. The first GO pays for what the "
       "animation loads once (under Wine, the Windows build's winmm.dll for the timer's "
-      "resolution); GO again is the run after it, in the same process.",
-      "tick intervals: between frames seen on the screen, polled every millisecond or so.",
+      "resolution); GO again is the median of " +
+          std::to_string(kRunsAgain) +
+          " runs after it, in the same process. What the first GO takes once is the difference, "
+          "over the 50 ticks.",
+      "animation and tick intervals: the second run, GO clicked again, its frames seen on the "
+      "screen, polled every millisecond or so.",
       "from the animation on, the plain column is the plain program that runs the same "
       "animation (a timer, the two text draws with an opaque cell; on Linux into a backing "
       "image with the same dirty rectangles); above it, the plain window alone."};

@@ -1,5 +1,6 @@
 #include "run_figures.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "map_watcher.h"
@@ -32,6 +33,28 @@ std::optional<std::pair<int, int>> RedColumns(const e2e::Image& path) {
   }
   if (right < 0) return std::nullopt;
   return std::pair(left, right);
+}
+
+// The path of the "Hello" and the greeting, above the buttons.
+e2e::Rect PathOf(const e2e::Rect& client) {
+  return {client.x, client.y, 520, 140};
+}
+
+bool IsGreeting(const std::pair<int, int>& red) {
+  return red.first >= 200 && red.second - red.first >= 150;
+}
+
+void ClickGo(e2e::XDriver& x, const e2e::Rect& client) {
+  x.Click(client.x + kGoButton.x + kGoButton.width / 2,
+          client.y + kGoButton.y + kGoButton.height / 2);
+  x.MoveMouse(kRestX, kRestY);
+}
+
+// A run's CPU time less what idling as long would have cost, over its ticks.
+double CpuPerTickUs(const ProcessStats& before, const ProcessStats& after, double idle_per_ms,
+                    double span_ms) {
+  const double run_cpu_ms = (after.cpu_ns - before.cpu_ns) / 1e6;
+  return (run_cpu_ms - idle_per_ms * span_ms) * 1000 / kTicks;
 }
 
 }  // namespace
@@ -76,29 +99,43 @@ std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e:
 
 std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect& client,
                                                std::chrono::milliseconds limit) {
-  // The path of the "Hello" and the greeting, above the buttons.
-  const e2e::Rect path{client.x, client.y, 520, 140};
-  const auto is_greeting = [](const std::pair<int, int>& red) {
-    return red.first >= 200 && red.second - red.first >= 150;
-  };
+  const e2e::Rect path = PathOf(client);
   // On a second GO the last run's greeting is still there until the click clears it.
   std::optional<std::pair<int, int>> last = RedColumns(x.Capture(path));
   bool running = false;
   std::vector<Clock::time_point> frames{Clock::now()};
-  x.Click(client.x + kGoButton.x + kGoButton.width / 2,
-          client.y + kGoButton.y + kGoButton.height / 2);
-  x.MoveMouse(kRestX, kRestY);
+  ClickGo(x, client);
   e2e::WaitUntil(
       [&] {
         const auto now = RedColumns(x.Capture(path));
         if (!now || now == last) return false;
         frames.push_back(Clock::now());
         last = now;
-        if (!is_greeting(*now)) running = true;
-        return running && is_greeting(*now);
+        if (!IsGreeting(*now)) running = true;
+        return running && IsGreeting(*now);
       },
       limit, 1ms);
   return frames;
+}
+
+std::optional<double> ClickGoUnwatched(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                       const e2e::Rect& client, double idle_per_ms) {
+  const ProcessStats before = ReadProcessStats(program.Pid());
+  const auto clicked = Clock::now();
+  ClickGo(x, client);
+  // Long enough for a run that keeps its one second, with room to spare; the screen is not read
+  // until then.
+  std::this_thread::sleep_for(1500ms);
+  const bool greeted = e2e::WaitUntil(
+      [&] {
+        const auto red = RedColumns(x.Capture(PathOf(client)));
+        return red && IsGreeting(*red);
+      },
+      15s, 50ms);
+  const ProcessStats after = ReadProcessStats(program.Pid());
+  // The last run's greeting stands until a click clears it: a run that ran woke for every tick.
+  if (!greeted || after.wakeups - before.wakeups < kTicks) return std::nullopt;
+  return CpuPerTickUs(before, after, idle_per_ms, MillisSince(clicked, Clock::now()));
 }
 
 std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::XDriver& x,
@@ -130,32 +167,35 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
   figures.idle_wakeups = static_cast<double>(after_idle.wakeups - before_idle.wakeups);
 
   if (plan.animates) {
+    const double idle_per_ms =
+        plan.idle.count() > 0 ? figures.idle_cpu_ms / static_cast<double>(plan.idle.count()) : 0;
+    // CPU with the screen left alone: reading it every millisecond keeps the X server busy, and
+    // both programs draw through it. The frames are watched in a run of their own.
+    figures.cpu_per_tick_us = ClickGoUnwatched(program, x, started->client, idle_per_ms);
+    if (!figures.cpu_per_tick_us) return std::nullopt;
+    std::this_thread::sleep_for(200ms);
+
     const auto frames = ClickGoAndWatch(x, started->client, 15s);
-    const ProcessStats after_run = ReadProcessStats(program.Pid());
     if (frames.size() < 2) return std::nullopt;
     figures.animation_s = MillisSince(frames.front(), frames.back()) / 1000;
     // The first interval runs from the click, not from a tick.
     for (std::size_t i = 2; i < frames.size(); ++i) {
       figures.tick_ms.push_back(MillisSince(frames[i - 1], frames[i]));
     }
-    const double idle_per_ms =
-        plan.idle.count() > 0 ? figures.idle_cpu_ms / static_cast<double>(plan.idle.count()) : 0;
-    const auto per_tick_us = [&](const ProcessStats& before, const ProcessStats& after,
-                                 double seconds) {
-      const double run_cpu_ms = (after.cpu_ns - before.cpu_ns) / 1e6;
-      return (run_cpu_ms - idle_per_ms * seconds * 1000) * 1000 / kTicks;
-    };
-    figures.cpu_per_tick_us = per_tick_us(after_idle, after_run, *figures.animation_s);
     std::this_thread::sleep_for(200ms);
 
-    // Once more: what a tick costs once the first run has loaded what it needs.
-    const ProcessStats before_again = ReadProcessStats(program.Pid());
-    const auto again = ClickGoAndWatch(x, started->client, 15s);
-    const ProcessStats after_again = ReadProcessStats(program.Pid());
-    if (again.size() < 2) return std::nullopt;
-    figures.cpu_per_tick_again_us =
-        per_tick_us(before_again, after_again, MillisSince(again.front(), again.back()) / 1000);
-    std::this_thread::sleep_for(200ms);
+    // What a tick costs once the first run has loaded what it needs: the median of a few runs.
+    std::vector<double> again;
+    for (int run = 0; run < kRunsAgain; ++run) {
+      const auto per_tick = ClickGoUnwatched(program, x, started->client, idle_per_ms);
+      if (!per_tick) return std::nullopt;
+      again.push_back(*per_tick);
+      std::this_thread::sleep_for(200ms);
+    }
+    std::sort(again.begin(), again.end());
+    figures.cpu_per_tick_again_us = again[again.size() / 2];
+    figures.first_go_once_ms =
+        (*figures.cpu_per_tick_us - *figures.cpu_per_tick_again_us) * kTicks / 1000;
   }
   figures.peak_mib = ReadProcessStats(program.Pid()).peak_kib / 1024.0;
   return figures;

@@ -17,6 +17,8 @@ using e2e::kGoButton;
 using e2e::kTitle;
 // The ticks one run of the animation takes (200 px, 4 a tick).
 inline constexpr int kTicks = 50;
+// The runs after the first whose CPU per tick is taken, in one process.
+inline constexpr int kRunsAgain = 3;
 
 // Where the pointer rests between clicks: the bottom-right corner of the bench's 1280 x 1024
 // screen, off every window. Left over a button, it makes Wine poll the pointer for the button's
@@ -34,7 +36,8 @@ struct RunFigures {
   std::optional<double> animation_s;            // GO click to the greeting's pixels
   std::vector<double> tick_ms;                  // intervals between the frames seen
   std::optional<double> cpu_per_tick_us;        // the first run, from GO's first click
-  std::optional<double> cpu_per_tick_again_us;  // a second run, GO clicked again
+  std::optional<double> cpu_per_tick_again_us;  // the median of the runs after the watched one
+  std::optional<double> first_go_once_ms;       // what the first run cost beyond such ticks
 };
 
 struct RunPlan {
@@ -73,5 +76,10 @@ std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e:
 std::vector<std::chrono::steady_clock::time_point> ClickGoAndWatch(e2e::XDriver& x,
                                                                    const e2e::Rect& client,
                                                                    std::chrono::milliseconds limit);
+
+// Clicks GO and leaves the screen alone until the run is over, then checks that it ran: its CPU
+// per tick, less `idle_per_ms` over the run's span, or nothing if no run ended in the greeting.
+std::optional<double> ClickGoUnwatched(e2e::ProgramUnderTest& program, e2e::XDriver& x,
+                                       const e2e::Rect& client, double idle_per_ms);
 
 }  // namespace bench
