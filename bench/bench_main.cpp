@@ -318,9 +318,14 @@ int Main(int argc, char** argv) {
                  return Percentile(r.tick_ms, 0.9) - Percentile(r.tick_ms, 0.1);
                }),
       tick_row("CPU per tick, first GO (us)", 0, [](auto& r) { return r.cpu_per_tick_us; }),
-      tick_row("CPU per tick, GO again (us)", 0, [](auto& r) { return r.cpu_per_tick_again_us; }),
+      tick_row("CPU per tick, GO again (us)", 0,
+               [](auto& r) { return Median(r.cpu_per_tick_again_us); }),
       tick_row("CPU the first GO takes once, beyond its ticks (ms)", 1,
-               [](auto& r) { return r.first_go_once_ms; }),
+               [](auto& r) -> std::optional<double> {
+                 const auto again = Median(r.cpu_per_tick_again_us);
+                 if (!r.cpu_per_tick_us || !again) return std::nullopt;
+                 return (*r.cpu_per_tick_us - *again) * kTicks / 1000;
+               }),
       {"instructions per tick, callgrind",
        0,
        true,

@@ -1,6 +1,5 @@
 #include "run_figures.h"
 
-#include <algorithm>
 #include <thread>
 
 #include "map_watcher.h"
@@ -184,18 +183,13 @@ std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDrive
     }
     std::this_thread::sleep_for(200ms);
 
-    // What a tick costs once the first run has loaded what it needs: the median of a few runs.
-    std::vector<double> again;
+    // What a tick costs once the first run has loaded what it needs, a few runs over.
     for (int run = 0; run < kRunsAgain; ++run) {
       const auto per_tick = ClickGoUnwatched(program, x, started->client, idle_per_ms);
       if (!per_tick) return std::nullopt;
-      again.push_back(*per_tick);
+      figures.cpu_per_tick_again_us.push_back(*per_tick);
       std::this_thread::sleep_for(200ms);
     }
-    std::sort(again.begin(), again.end());
-    figures.cpu_per_tick_again_us = again[again.size() / 2];
-    figures.first_go_once_ms =
-        (*figures.cpu_per_tick_us - *figures.cpu_per_tick_again_us) * kTicks / 1000;
   }
   figures.peak_mib = ReadProcessStats(program.Pid()).peak_kib / 1024.0;
   return figures;

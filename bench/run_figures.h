@@ -33,11 +33,10 @@ struct RunFigures {
   double idle_cpu_ms = 0;  // over the idle span
   double idle_wakeups = 0;
   // Only for a program that animates.
-  std::optional<double> animation_s;            // GO click to the greeting's pixels
-  std::vector<double> tick_ms;                  // intervals between the frames seen
-  std::optional<double> cpu_per_tick_us;        // the first run, from GO's first click
-  std::optional<double> cpu_per_tick_again_us;  // the median of the runs after the watched one
-  std::optional<double> first_go_once_ms;       // what the first run cost beyond such ticks
+  std::optional<double> animation_s;          // GO click to the greeting's pixels
+  std::vector<double> tick_ms;                // intervals between the frames seen
+  std::optional<double> cpu_per_tick_us;      // the first run, from GO's first click
+  std::vector<double> cpu_per_tick_again_us;  // each run after the watched one
 };
 
 struct RunPlan {
