@@ -1,6 +1,7 @@
-# What the test suites need from the build machine. The release and sanitizer presets require all
-# of it, so that a missing tool or build fails the configure (or the test that needs it) instead
-# of leaving tests out without a word; elsewhere a suite that cannot run is left out and says so.
+# What the test suites need from the build machine. The presets the test command builds (the
+# release builds with their tests, and the sanitizer build) require all of it, so that a missing
+# tool or build fails the configure (or the test that needs it) instead of leaving tests out
+# without a word; elsewhere a suite that cannot run is left out and says so.
 option(ZORBEL_REQUIRE_TEST_TOOLS
   "Fail where a tool or build that a test suite needs is missing, instead of leaving it out" OFF)
 

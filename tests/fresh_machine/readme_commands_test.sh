@@ -49,7 +49,8 @@ debs=/var/cache/apt/archives
 compiler_cache=$( (command -v ccache >/dev/null && ccache -k cache_dir) 2>/dev/null || true)
 
 # Runs a shell command in a fresh copy of the system, in folder $source_dir, as root with nothing
-# of this environment; what the command changed stays in $SCRATCH/$1/upper.
+# of this environment; what the command changed, /tmp's files among them, stays in
+# $SCRATCH/$1/upper (/tmp is the copy's own, as it may hold the clone).
 in_fresh_system() {
   name=$1 command=$2
   mkdir -p "$SCRATCH/$name/upper" "$SCRATCH/$name/work" "$SCRATCH/$name/root"
@@ -60,7 +61,6 @@ in_fresh_system() {
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs tmpfs "$root/dev/shm"
-    mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
     mount --bind "$debs" "$root/var/cache/apt/archives"
     if [ -n "$cache" ] && [ -d "$cache" ]; then
