@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include <cstdio>
+
 #include "form_reader.h"
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
@@ -7,6 +9,20 @@
 #include "toolkit/str_cat.h"
 
 namespace toolkit {
+
+namespace {
+
+// Where no box can be shown, standard error is the one place left to say it: one line with the
+// box's caption and text. Not printf, whose formatting machinery would be most of what a static
+// runtime adds to the Windows executable.
+void ReportUnshown(std::string_view caption, std::string_view text) noexcept {
+  std::fwrite(caption.data(), 1, caption.size(), stderr);
+  std::fputs(": ", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
 
 TApplication* Application = nullptr;
 bool RequireDerivedFormResource = false;
@@ -39,11 +55,9 @@ bool TApplication::Attempt(const std::function<void()>& step, ErrorBox box) noex
       } else {
         HandleException(error);
       }
-    } catch (const std::exception& failure) {
-      // The box itself failed: standard error is the one place left to say it.
-      ReportUnshown(Title(), error.what());
-      ReportUnshown(Title(), failure.what());
     } catch (...) {
+      // The box itself failed, or there is none to show (no windowing system): standard error
+      // is the one place left, and its one line is the error itself, not the box's trouble.
       ReportUnshown(Title(), error.what());
     }
   };

@@ -21,10 +21,7 @@ void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_vi
 ErrorChoice HeadlessMessageBoxDriver::ShowError(FormDriver* /*owner*/, std::string_view caption,
                                                 std::string_view text, bool can_end) {
   Script& script = TheSession().script;
-  if (script.error_box_fails) {
-    ReportUnshown(caption, text);
-    return ErrorChoice::GoOn;
-  }
+  if (script.error_box_fails) throw Exception("The error box could not be shown");
   script.boxes.push_back({std::string(caption), std::string(text), true, can_end});
   if (script.while_modal) script.while_modal();
   if (script.error_choices.empty()) return ErrorChoice::GoOn;

@@ -52,8 +52,7 @@ void QtMessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption
 ErrorChoice QtMessageBoxDriver::ShowError(FormDriver* owner, std::string_view caption,
                                           std::string_view text, bool can_end) {
   if (!WindowingSystemUp()) {
-    ReportUnshown(caption, text);
-    return ErrorChoice::GoOn;
+    throw Exception("The error box cannot be shown: the windowing system is not running");
   }
   auto* box = new QMessageBox(QMessageBox::Critical, ToQString(caption), ToQString(text),
                               QMessageBox::Ok, ParentOf(owner));

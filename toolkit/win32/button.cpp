@@ -3,6 +3,7 @@
 #include "button.h"
 
 #include "convert.h"
+#include "system_error.h"
 #include "toolkit/exceptions.h"
 #include "window_name.h"
 
@@ -13,7 +14,7 @@ Win32ButtonDriver::Win32ButtonDriver(EventSink& button, Win32FormDriver& parent)
                             0, 0, 0, 0, parent.Handle(),
                             reinterpret_cast<HMENU>(INT_PTR{parent.NewControlId()}),
                             GetModuleHandleW(nullptr), nullptr);
-  if (window_ == nullptr) throw EOutOfResources("Cannot create a button");
+  if (window_ == nullptr) throw EOutOfResources(WithSystemReason("Cannot create a button"));
   CarryCommandTarget(window_, this);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.ControlFont()), FALSE);
 }

@@ -7,6 +7,7 @@
 
 #include "convert.h"
 #include "form.h"
+#include "system_error.h"
 // The common dialogs' extended errors, which the lean Windows headers leave out.
 #include <cderr.h>
 #include "toolkit/exceptions.h"
@@ -57,10 +58,8 @@ std::string CommonDialogError(DWORD error) {
 void RequireCommonDialogs() {
   if (GetModuleHandleW(L"comdlg32.dll") != nullptr) return;
   if (LoadLibraryW(L"comdlg32.dll") == nullptr) {
-    throw Exception(
-        StrCat("The colour chooser could not be opened: comdlg32.dll could not be "
-               "loaded (error ",
-               static_cast<unsigned long>(GetLastError()), ")"));
+    throw Exception(WithSystemReason(
+        "The colour chooser could not be opened: comdlg32.dll could not be loaded"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include "convert.h"
+#include "system_error.h"
 #include "toolkit/exceptions.h"
 #include "window_name.h"
 
@@ -50,7 +51,8 @@ void RegisterFormClass() {
                                                        GetSystemMetrics(SM_CXSMICON),
                                                        GetSystemMetrics(SM_CYSMICON), 0));
   form_class_atom = RegisterClassExW(&window_class);
-  if (form_class_atom == 0) throw EOutOfResources("Cannot register the window class of forms");
+  if (form_class_atom == 0)
+    throw EOutOfResources(WithSystemReason("Cannot register the window class of forms"));
 }
 
 bool IsFormWindow(HWND window) {
@@ -71,7 +73,7 @@ Win32FormDriver::Win32FormDriver(EventSink& form) : form_(form) {
   // The window starts hidden; the description sets its place and size before it is shown.
   window_ = CreateWindowExW(kExStyle, kFormClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
-  if (window_ == nullptr) throw EOutOfResources("Cannot create a window");
+  if (window_ == nullptr) throw EOutOfResources(WithSystemReason("Cannot create a window"));
 }
 
 Win32FormDriver::~Win32FormDriver() {

@@ -7,8 +7,8 @@
 
 #include "convert.h"
 #include "form.h"
+#include "system_error.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/str_cat.h"
 
 namespace toolkit::win32 {
 
@@ -51,26 +51,30 @@ HWND OwnerWindow(FormDriver* owner) {
   return owner != nullptr ? static_cast<Win32FormDriver*>(owner)->Handle() : nullptr;
 }
 
-int Show(FormDriver* owner, std::string_view caption, const std::wstring& text, UINT type) {
+// The button pressed; raises, with the system's reason, when the box could not be shown.
+int Show(FormDriver* owner, std::string_view caption, const std::wstring& text, UINT type,
+         std::string_view what) {
   HWND owner_window = OwnerWindow(owner);
   if (owner_window == nullptr) type |= MB_TASKMODAL;
-  return MessageBoxW(owner_window, text.c_str(), Widen(caption).c_str(), type);
+  const int pressed = MessageBoxW(owner_window, text.c_str(), Widen(caption).c_str(), type);
+  if (pressed == 0) throw Exception(WithSystemReason(what));
+  return pressed;
 }
+
+constexpr std::string_view kMessageUnshown = "The message box could not be shown";
+constexpr std::string_view kErrorUnshown = "The error box could not be shown";
 
 }  // namespace
 
 void Win32MessageBoxDriver::ShowMessage(FormDriver* owner, std::string_view caption,
                                         std::string_view text) {
-  if (Show(owner, caption, Widen(text), MB_OK) == 0) {
-    throw Exception(StrCat("The message box could not be shown: error ",
-                           static_cast<unsigned long>(GetLastError())));
-  }
+  Show(owner, caption, Widen(text), MB_OK, kMessageUnshown);
 }
 
 ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view caption,
                                              std::string_view text, bool can_end) {
   if (!can_end) {
-    if (Show(owner, caption, Widen(text), MB_OK | MB_ICONERROR) == 0) ReportUnshown(caption, text);
+    Show(owner, caption, Widen(text), MB_OK | MB_ICONERROR, kErrorUnshown);
     return ErrorChoice::GoOn;
   }
   // MessageBoxW's Cancel is also what Escape and the close box answer, so ending the program
@@ -80,8 +84,8 @@ ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view
     // Common controls 6 are missing (no manifest asks for them): Yes and No, which Escape and
     // the close box cannot answer.
     const std::wstring message = Widen(text) + L"\n\nGo on? No ends the program.";
-    const int answer = Show(owner, caption, message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON1);
-    if (answer == 0) ReportUnshown(caption, text);
+    const int answer =
+        Show(owner, caption, message, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON1, kErrorUnshown);
     return answer == IDNO ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
   }
   const std::wstring wide_caption = Widen(caption);
@@ -100,9 +104,11 @@ ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view
   config.nDefaultButton = IDOK;
   config.pfCallback = OnTaskDialogEvent;
   int pressed = IDOK;
-  if (FAILED(task_dialog(&config, &pressed, nullptr, nullptr))) {
-    ReportUnshown(caption, text);
-    return ErrorChoice::GoOn;
+  if (const HRESULT result = task_dialog(&config, &pressed, nullptr, nullptr); FAILED(result)) {
+    // An HRESULT of the system's errors carries the error in its low word.
+    throw Exception(WithReason(kErrorUnshown, HRESULT_FACILITY(result) == FACILITY_WIN32
+                                                  ? HRESULT_CODE(result)
+                                                  : static_cast<DWORD>(result)));
   }
   return pressed == kEndProgramId ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
 }

@@ -1,6 +1,6 @@
-// The Win32 timer driver: a SetTimer timer of the application's timer window (timer_window.h)
-// whose id is this driver's address. It keeps nothing of the form it was made on, so it outlives
-// that form and goes on ticking, as a Qt timer does.
+// The Win32 timer driver: a SetTimer timer of the application's timer window (timer_window.h),
+// which keeps the table of running timers. It keeps nothing of the form it was made on, so it
+// outlives that form and goes on ticking, as a Qt timer does.
 #pragma once
 
 #include "timer_resolution.h"
@@ -21,11 +21,7 @@ class Win32TimerDriver final : public TimerDriver {
   bool Start(int interval_ms) override;
   void Stop() override;
 
-  // The timer's id on the timer window: this driver's address, so WM_TIMER leads back to it.
-  UINT_PTR Id() const { return reinterpret_cast<UINT_PTR>(this); }
-  static Win32TimerDriver& OfId(UINT_PTR id) { return *reinterpret_cast<Win32TimerDriver*>(id); }
-
-  // The timer window got this timer's WM_TIMER.
+  // The timer window got a WM_TIMER of this timer's run.
   void Ticked() { DispatchEvent(timer_, PlatformEvent::Timer); }
 
  private:

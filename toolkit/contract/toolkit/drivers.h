@@ -107,7 +107,9 @@ enum class ErrorChoice { GoOn, EndProgram };
 class MessageBoxDriver {
  public:
   virtual ~MessageBoxDriver() = default;
-  // A modal box over `owner` (or free-standing when null) with the text and one OK button.
+  // A modal box over `owner` (or free-standing when null) with the text and one OK button. Each
+  // raises the layer's Exception, with the platform's reason, when its box cannot be shown; what
+  // reaches the user then is the core's to decide.
   virtual void ShowMessage(FormDriver* owner, std::string_view caption, std::string_view text) = 0;
   // The error box; `can_end` offers the user to end the program.
   virtual ErrorChoice ShowError(FormDriver* owner, std::string_view caption, std::string_view text,

@@ -31,7 +31,7 @@ struct Script {
   // Runs inside each box and chooser while it is open, as events that arrive behind it.
   std::function<void()> while_modal;
   // The platform fails to open the chooser, or to show a message or error box, for this reason;
-  // each driver reports it as a platform driver does (the error box cannot show and goes on).
+  // each driver raises it as a platform driver does.
   std::optional<std::string> chooser_failure;
   std::optional<std::string> message_failure;
   bool error_box_fails = false;

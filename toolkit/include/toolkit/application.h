@@ -57,11 +57,6 @@ class TApplication : public TComponent {
   // Raises EAbort once the application is ending. A modal dialog returns at once then, so a
   // handler that opens dialogs until the user gives an answer would otherwise never end.
   void AbortIfTerminated() const;
-  // Shows an error raised inside a handler; the user may go on or end the program. While the
-  // error box is open, further errors are dropped.
-  void HandleException(const std::exception& error);
-  // Shows an error that leaves nothing to go on with.
-  void ShowException(const std::exception& error);
 
  private:
   friend void DispatchEvent(EventSink& target, PlatformEvent event) noexcept;
@@ -71,9 +66,15 @@ class TApplication : public TComponent {
   enum class ErrorBox { GoOnOrEnd, Fatal };
 
   // The one place where the layer turns errors into boxes: runs `step`, and shows whatever it
-  // raises in the error box, or on standard error where the box itself fails. EAbort unwinds
-  // without a report. False when the step raised.
+  // raises in the error box, or on standard error, one line, where the box itself fails (a
+  // driver raises then, and says nothing itself). EAbort unwinds without a report. False when
+  // the step raised.
   bool Attempt(const std::function<void()>& step, ErrorBox box) noexcept;
+  // Shows an error raised inside a handler; the user may go on or end the program. While the
+  // error box is open, further errors are dropped. Raises what the box driver raises.
+  void HandleException(const std::exception& error);
+  // Shows an error that leaves nothing to go on with. Raises what the box driver raises.
+  void ShowException(const std::exception& error);
   // The program cannot start: nothing more runs, and it ends with exit code 1.
   void FailStartUp() noexcept;
   // The main form's window, which the boxes are modal over; none before there is a main form.

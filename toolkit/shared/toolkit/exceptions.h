@@ -2,7 +2,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string_view>
 
 namespace toolkit {
 
@@ -40,9 +39,5 @@ class EInvalidOperation : public Exception {
  public:
   using Exception::Exception;
 };
-
-// Where no box can be shown, standard error is the one place left to say it: one line with the
-// box's caption and text.
-void ReportUnshown(std::string_view caption, std::string_view text);
 
 }  // namespace toolkit
