@@ -1,8 +1,12 @@
 #!/bin/sh
 # Under with_sway.sh: the built program closed by the compositor, as a user closes its window on a
 # Wayland desktop, RUNS times over, each ending with status 0 within LIMIT seconds of the close.
-# Every other run is closed as soon as its window is on the screen, the rest a moment later. A
-# program still running at LIMIT has its threads' stacks shown (when gdb is there) and is killed.
+# Every other run is on a busy machine: the program kept to one CPU, and Qt's threads that read
+# the Wayland connection (WaylandEventThread) at the lowest priority, so that they get the CPU only
+# once the main thread waits. That is where the teardown of Qt 6.4's Wayland client hung when the
+# program ended before such a thread had come to poll. Every other pair of runs is closed a moment
+# after the window shows, the rest at once. A program still running at LIMIT has its threads'
+# stacks shown (when gdb is there) and is killed.
 # Usage: closes.sh PROGRAM RUNS LIMIT
 set -eu
 program=$1
@@ -12,6 +16,8 @@ title="Trial Program for Zorbel"
 pid=""
 trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true' EXIT
 now_ms() { date +%s%3N; }
+# The first CPU this may use, for the busy runs.
+cpu=$(awk '/^Cpus_allowed_list/ { split($2, first, /[-,]/); print first[1] }' /proc/self/status)
 
 failed=0
 slowest=0
@@ -28,7 +34,20 @@ while [ "$run" -le "$runs" ]; do
     fi
     sleep 0.025
   done
-  [ $((run % 2)) = 1 ] || sleep 0.3
+  if [ $((run % 2)) = 0 ]; then
+    taskset -a -p -c "$cpu" "$pid" >/dev/null
+    readers=0
+    for task in /proc/"$pid"/task/*; do
+      [ "$(cat "$task/comm")" = WaylandEventThr ] || continue
+      renice -n 19 -p "${task##*/}" >/dev/null
+      readers=$((readers + 1))
+    done
+    if [ "$readers" = 0 ]; then
+      echo "closes.sh: run $run: none of Qt's Wayland threads (WaylandEventThread) found" >&2
+      exit 1
+    fi
+  fi
+  [ $((run % 4)) -lt 2 ] || sleep 0.3
   swaymsg -q "[pid=$pid] kill"
   closed=$(now_ms)
   while kill -0 "$pid" 2>/dev/null && [ $(($(now_ms) - closed)) -lt $((limit * 1000)) ]; do
@@ -52,5 +71,6 @@ while [ "$run" -le "$runs" ]; do
   [ "$took" -le "$slowest" ] || slowest=$took
   run=$((run + 1))
 done
-echo "closes.sh: $((runs - failed)) of $runs closes ended with status 0; the slowest took $slowest ms"
+echo "closes.sh: $((runs - failed)) of $runs closes ended with status 0 ($((runs / 2)) of them on a" \
+  "busy machine); the slowest took $slowest ms"
 [ "$failed" = 0 ]
