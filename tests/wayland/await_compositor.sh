@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by with_weston.sh and with_sway.sh: waits until the compositor started as PID has made
 # what the patterns name (expanded anew at each try), or fails with its log after 10 s or once it
 # has ended. Usage: await_compositor NAME PID LOG PATTERN...

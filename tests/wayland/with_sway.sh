@@ -37,6 +37,7 @@ output HEADLESS-1 resolution 1280x1024 position 0 0
 for_window [title=".*"] floating enable
 EOF
 [ -z "$as_user" ] || chown "$user" "$compositor" "$compositor/config"
+# shellcheck disable=SC2086  # as_user is split into words on purpose
 env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKENDS=headless \
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman $as_user sway --config "$compositor/config" \
   >"$client/sway.log" 2>&1 &
