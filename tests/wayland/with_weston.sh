@@ -5,6 +5,7 @@
 # take them with weston-screenshooter. Ends with the command's status; with no weston, says so
 # and fails.
 set -eu
+. "$(dirname "$0")/await_compositor.sh"
 if ! command -v weston >/dev/null 2>&1; then
   echo "with_weston.sh: weston is needed (Debian: apt-get install weston)" >&2
   exit 1
@@ -24,16 +25,7 @@ weston --config="$runtime/weston.ini" --backend=headless-backend.so --use-pixman
   --socket=zorbel-test --width=1280 --height=1024 --shell=desktop-shell.so --debug \
   --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-tries=0
-until [ -S "$runtime/zorbel-test" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 200 ] || ! kill -0 "$weston_pid" 2>/dev/null; then
-    echo "with_weston.sh: weston did not start:" >&2
-    cat "$runtime/weston.log" >&2 || true
-    exit 1
-  fi
-  sleep 0.05
-done
+await_compositor weston "$weston_pid" "$runtime/weston.log" "$runtime/zorbel-test"
 export WAYLAND_DISPLAY=zorbel-test QT_QPA_PLATFORM=wayland
 # The headless compositor has no seat, and Qt's Wayland text input takes a key event sent by test
 # automation without one for a crash; a desktop always has a seat. No input method, then.

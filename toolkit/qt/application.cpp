@@ -27,6 +27,7 @@
 #include "session_bus.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
+#include "wayland_rest.h"
 
 namespace toolkit::qt {
 
@@ -152,6 +153,14 @@ void WriteMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 }  // namespace
+
+QtApplicationDriver::~QtApplicationDriver() {
+  if (app_ == nullptr) return;
+  translations_.reset();
+  // The forms are gone and no event loop runs again: Qt's Wayland display may go without hanging.
+  BringWaylandToRest();
+  app_.reset();
+}
 
 void QtApplicationDriver::Initialize() {
   if (QCoreApplication::instance() != nullptr) return;

@@ -12,6 +12,11 @@ namespace toolkit::qt {
 
 class QtApplicationDriver final : public ApplicationDriver {
  public:
+  QtApplicationDriver() = default;
+  QtApplicationDriver(const QtApplicationDriver&) = delete;
+  QtApplicationDriver& operator=(const QtApplicationDriver&) = delete;
+  ~QtApplicationDriver() override;
+
   void Initialize() override;
   std::string ExecutableName() const override;
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
