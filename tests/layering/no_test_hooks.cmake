@@ -1,5 +1,6 @@
 # The test seam keeps to its place, read from the libraries' symbols:
-#   cmake -DNM=<nm> -DSEAM=<seam library> -DLIBRARIES=<a;b> -P no_test_hooks.cmake
+#   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DSEAM=<seam library> -DLIBRARIES=<a;b> \
+#     -P no_test_hooks.cmake
 # Everything a seam defines is in namespace toolkit::test_seam, and no library the program links
 # defines anything of it. Beyond that namespace a seam may define only a platform's own call
 # (namespace toolkit::<widget set>::platform_call) that a shipped library defines too, which the
@@ -7,29 +8,54 @@
 
 cmake_policy(SET CMP0057 NEW)  # IN_LIST
 
-# The strong definitions in `library` that are named in namespace toolkit, one a line; with
-# `code_only`, its functions alone.
-function(toolkit_definitions library result code_only)
-  execute_process(COMMAND ${NM} -C --defined-only ${library}
-    OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+# Runs `tool` with `arguments` on `library`; its output, one list item a line.
+function(read_library tool arguments library result)
+  execute_process(COMMAND ${tool} ${arguments} ${library}
+    OUTPUT_VARIABLE output RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${NM} could not read ${library}")
+    message(FATAL_ERROR "${tool} could not read ${library}")
   endif()
-  set(types BDRT)
-  if(code_only)
-    set(types T)
-  endif()
-  string(REGEX MATCHALL "[\n][0-9a-fA-F]+ [${types}] toolkit::[^\n]*" found "\n${symbols}")
-  list(TRANSFORM found REPLACE "^\n[0-9a-fA-F]+ [${types}] " "")
+  string(REPLACE ";" "\\;" output "${output}")
+  string(REPLACE "\n" ";" output "${output}")
+  set(${result} "${output}" PARENT_SCOPE)
+endfunction()
+
+# The definitions in `library` named in namespace toolkit that are its own, one a line: strong,
+# and not one copy among many of an inline function or constant. ELF marks those copies weak;
+# a Windows object gives each a section of its own, chosen once at link time ("comdat" in the
+# section's entry of the symbol table).
+function(toolkit_definitions library result)
+  read_library(${OBJDUMP} -t ${library} table)
+  set(copies)
+  set(section)
+  foreach(line IN LISTS table)
+    if(line MATCHES "^AUX .* comdat [1-9]" AND section)
+      list(APPEND copies ${section})
+    endif()
+    set(section)
+    if(line MATCHES " \\.[a-z]+\\$([^ ]+)$")
+      set(section ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  read_library(${NM} --defined-only ${library} mangled)
+  read_library(${NM} "-C;--defined-only" ${library} demangled)
+  set(found)
+  foreach(name IN ZIP_LISTS mangled demangled)
+    if(name_1 MATCHES "^[0-9a-fA-F]+ [BDRT] (toolkit::.*)$")
+      set(symbol ${CMAKE_MATCH_1})
+      string(REGEX REPLACE "^[0-9a-fA-F]+ [BDRT] " "" name_0 "${name_0}")
+      if(NOT name_0 IN_LIST copies)
+        list(APPEND found "${symbol}")
+      endif()
+    endif()
+  endforeach()
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 set(seam_pattern "^toolkit::test_seam::")
 set(platform_call_pattern "^toolkit::[a-z0-9_]+::platform_call::")
 
-# Its code: a constant of the widget set's that it reads comes along with it (on Windows as a
-# definition of its own), which is no code in the widget set's place.
-toolkit_definitions(${SEAM} seam_definitions TRUE)
+toolkit_definitions(${SEAM} seam_definitions)
 set(seam_own)
 set(replaced)
 set(trespass)
@@ -54,7 +80,7 @@ endif()
 
 set(shipped_definitions)
 foreach(library IN LISTS LIBRARIES)
-  toolkit_definitions(${library} definitions FALSE)
+  toolkit_definitions(${library} definitions)
   list(APPEND shipped_definitions ${definitions})
   list(FILTER definitions INCLUDE REGEX "${seam_pattern}")
   if(definitions)
