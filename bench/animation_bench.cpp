@@ -51,7 +51,7 @@ void BM_AnimationRun(benchmark::State& state) {
   for (auto _ : state) {
     zorbel_form->go_button->Click();
     for (int tick = 0; tick < 50; ++tick) zorbel_form->zorbel_timerTimer(nullptr);
-    toolkit::qt::ProcessEvents();  // lets the window repaint what changed
+    toolkit::test_seam::ProcessEvents();  // lets the window repaint what changed
   }
   state.counters["frames/s"] = benchmark::Counter(50.0 * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);

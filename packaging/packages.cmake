@@ -34,8 +34,8 @@ if(WIN32)
   # folder for the list of programs. SetDateSave off: the installer stores no file's time, which
   # would be the build's for the files cpack writes itself. The uninstaller takes away the
   # publisher's key once its own, which the uninstall takes away, has left it empty.
-  set(uninstall_key
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+  set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\")
+  string(APPEND uninstall_key ${CPACK_PACKAGE_INSTALL_REGISTRY_KEY})
   set(CPACK_NSIS_DEFINES "Target amd64-unicode
 !include FileFunc.nsh
 SetDateSave off
@@ -60,7 +60,8 @@ FunctionEnd")
   WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" $0")
   # The ZIP and the installed folder carry the licence beside the program.
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-  set(ZORBEL_WINDOWS_INSTALLER ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.exe PARENT_SCOPE)
+  set(ZORBEL_WINDOWS_INSTALLER ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.exe
+    PARENT_SCOPE)
   set(ZORBEL_WINDOWS_ARCHIVE ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip PARENT_SCOPE)
 else()
   set(CPACK_GENERATOR DEB)

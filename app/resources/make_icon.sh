@@ -13,7 +13,8 @@ svg="$here/zorbel.svg"
 
 for tool in rsvg-convert icotool convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "make_icon.sh: '$tool' not found (apt-get install librsvg2-bin icoutils imagemagick)" >&2
+        echo "make_icon.sh: '$tool' not found" \
+            "(apt-get install librsvg2-bin icoutils imagemagick)" >&2
         exit 1
     fi
 done

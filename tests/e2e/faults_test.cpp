@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The server going away is the end of the session: the program ends by itself, with a status
-// that says it failed, and no signal. The Linux build says which display it lost in one line of
-// its own; under Wine, Wine ends the program and says what it says.
+// that says it failed, and no signal. The Linux build also says which display it lost, in one
+// line of its own; under Wine, Wine ends the program and says what it says, which is Wine's.
 struct ServerGoneCase {
   Build build;
   bool animating = false;
@@ -140,7 +140,7 @@ std::vector<ServerGoneCase> ServerGoneCases() {
 
 class ServerGone : public E2eTest, public testing::WithParamInterface<ServerGoneCase> {};
 
-TEST_P(ServerGone, EndsTheProgramWithAFailureStatusNamingTheDisplay) {
+TEST_P(ServerGone, EndsTheProgramWithAFailureStatus) {
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam().build));
   if (GetParam().animating) {
     ClickOn(kGoButton);

@@ -162,20 +162,34 @@ TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
 #endif
   }
   const fs::path trace = root_ / "trace";
+  // The control: under the same tracer, a shell writes this file of the test's own and then
+  // becomes the program. A trace or a listing that misses it would miss the program's writes.
+  const fs::path planted = root_ / "planted";
   const Listing before = ListTree(root_);
   ASSERT_NO_FATAL_FAILURE(WholeSession(
       {"Native", [&] {
          // LeakSanitizer cannot work under a tracer; the sanitizer build finds leaks elsewhere.
-         return MakeNativeProgram(ZORBEL_E2E_PROGRAM, {{"ASAN_OPTIONS", "detect_leaks=0"}},
-                                  {std::string(strace), "-f", "-qq", "-o", trace.string(), "-e",
-                                   "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
-                                   "unlinkat,mkdir,mkdirat"});
+         return MakeNativeProgram(
+             ZORBEL_E2E_PROGRAM, {{"ASAN_OPTIONS", "detect_leaks=0"}},
+             {std::string(strace), "-f", "-qq", "-o", trace.string(), "-e",
+              "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
+              "unlinkat,mkdir,mkdirat",
+              "/bin/sh", "-c", "echo planted >'" + planted.string() + "' && exec \"$0\""});
        }}));
   Listing after = ListTree(root_);
   after.erase("trace");
-  EXPECT_EQ(Join(Changes(before, after)), " nothing") << "under " << root_;
+  EXPECT_EQ(Join(Changes(before, after)), "\n  planted") << "under " << root_;
   std::string calls;
-  for (const std::string& call : WritingCalls(trace)) calls += "\n  " + call;
+  bool planted_seen = false;
+  for (const std::string& call : WritingCalls(trace)) {
+    if (call.find('"' + planted.string() + '"') != std::string::npos) {
+      planted_seen = true;
+    } else {
+      calls += "\n  " + call;
+    }
+  }
+  EXPECT_TRUE(planted_seen) << "the trace " << trace << " missed the test's own write of "
+                            << planted;
   EXPECT_EQ(calls, "") << "calls that write files";
 }
 

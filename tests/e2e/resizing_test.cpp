@@ -27,7 +27,7 @@ class Resizing : public E2eTest, public testing::WithParamInterface<Build> {
  protected:
   void LaunchIt() {
     ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
-    hands_.emplace(DisplayName());
+    hands_.emplace(x(), window_, OwnFrame(), DisplayName());
     start_ = Client();
   }
 
@@ -37,14 +37,7 @@ class Resizing : public E2eTest, public testing::WithParamInterface<Build> {
 
   // Gives the client area this size and waits until it has it and is painted still.
   void ResizeClient(int width, int height) {
-    if (OwnFrame()) {
-      const Rect frame = x().ScreenRect(window_);
-      const int corner_x = frame.x + frame.width - 2, corner_y = frame.y + frame.height - 2;
-      x().Drag(corner_x, corner_y, corner_x + width - client_.width,
-               corner_y + height - client_.height);
-    } else {
-      hands_->Resize(window_, width, height);
-    }
+    hands_->ResizeBy(width - client_.width, height - client_.height);
     ASSERT_TRUE(WaitUntil(
         [&] {
           client_ = program().ClientArea(x(), window_);
@@ -53,28 +46,6 @@ class Resizing : public E2eTest, public testing::WithParamInterface<Build> {
         kStepLimit))
         << "the client area is " << ToString(client_) << ", not " << width << " x " << height;
     WaitForStillPicture(300ms);
-  }
-
-  void Minimise() {
-    if (OwnFrame()) {
-      FocusWindow();
-      x().Keys("alt+space");
-      std::this_thread::sleep_for(100ms);
-      x().Keys("n");
-    } else {
-      hands_->Minimise(window_);
-    }
-  }
-
-  void Restore() {
-    if (OwnFrame()) {
-      FocusWindow();
-      x().Keys("alt+space");
-      std::this_thread::sleep_for(100ms);
-      x().Keys("r");
-    } else {
-      hands_->Restore(window_);
-    }
   }
 
   // Each button shows as it did `before`, in its place, as far as the client area reaches.
@@ -88,7 +59,7 @@ class Resizing : public E2eTest, public testing::WithParamInterface<Build> {
     }
   }
 
-  std::optional<WindowManagerHands> hands_;
+  std::optional<UserHands> hands_;
   Image start_;  // the client area as first shown
 };
 
@@ -149,7 +120,7 @@ TEST_P(Resizing, MinimisedAndRestoredDuringARunTheRunEnds) {
   ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
       << "the animation did not start";
   const Rect home = x().ScreenRect(window_);
-  Minimise();
+  EXPECT_TRUE(hands_->Minimise()) << "no keyboard focus";
   // Minimised, the window is unmapped; under Wine with no window manager it is shrunk to a small
   // title bar instead.
   ASSERT_TRUE(WaitUntil(
@@ -158,7 +129,7 @@ TEST_P(Resizing, MinimisedAndRestoredDuringARunTheRunEnds) {
       << "not minimised";
   // Longer than the whole run: it ends while the window is away.
   std::this_thread::sleep_for(1500ms);
-  Restore();
+  EXPECT_TRUE(hands_->Restore()) << "no keyboard focus";
   ASSERT_TRUE(WaitUntil([&] { return x().IsShown(window_) && x().ScreenRect(window_) == home; },
                         kStepLimit))
       << "not restored";

@@ -1,6 +1,9 @@
 // The run's length as the screen shows it: GO starts exactly 50 ticks of the program's clock, each
 // at least 20 ms after the last, so that the greeting comes no sooner than a second after GO, and
-// nothing moves after it. Only lower bounds: how much longer a busy machine takes is for bench/.
+// nothing moves after it. The ticks are counted by the steps of (4, 2) that "Hello" takes: the
+// greeting stands where the 50th step puts it, and more steps are seen one by one than a run of
+// fewer, longer steps could show. Only lower bounds on time: how much longer a busy machine takes
+// is for bench/.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,18 +28,26 @@ constexpr Millis kShownJitter = 40ms;
 // Where "Hello" travels, (4, 2) a tick, and the greeting ends: the client area above the buttons.
 constexpr Rect kPath{0, 0, 520, 140};
 
-// The tick the picture shows: the moving "Hello" stands at (4n, 2n) after tick n, and the
-// greeting, far wider, at tick 50; 0 when no red is shown.
-int TickShown(const Image& path) {
+// What the picture shows: the moving "Hello" at (4n, 2n) after step n, or the far wider greeting
+// where the last step put it. Its ink starts at the same few pixels right of and below that
+// place on every step, so twice its top less its left is the same all along the path.
+struct Shown {
+  int step = 0;  // 0 when no red is shown
+  bool greeting = false;
+  int off_path = 0;  // 2 * top - left of the ink
+};
+Shown ShownOnPath(const Image& path) {
   const std::optional<Rect> ink = Bounds(path, {0, 0, path.Width(), path.Height()}, IsRed);
-  if (!ink) return 0;
-  return ink->width >= 150 ? kTicks : ink->x / 4;
+  if (!ink) return {};
+  return {ink->x / 4, ink->width >= 150, 2 * ink->y - ink->x};
 }
 
-// A tick first seen on the screen: it was not there when the capture before began, and was by the
+// A step first seen on the screen: it was not there when the capture before began, and was by the
 // end of the one that showed it.
 struct Sighting {
   int tick;
+  bool greeting;
+  int off_path;
   Clock::time_point not_before;
   Clock::time_point by;
 };
@@ -55,21 +66,39 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   const bool greeted = WaitUntil(
       [&] {
         const Clock::time_point start = Clock::now();
-        const int tick = TickShown(x().Capture(path));
+        const Shown shown = ShownOnPath(x().Capture(path));
         const Clock::time_point end = Clock::now();
+        const int tick = shown.step;
         if (tick > 0 && !seen.empty() && tick < seen.back().tick) {
           went_back += " " + std::to_string(seen.back().tick) + "->" + std::to_string(tick);
         }
-        if (tick > 0 && (seen.empty() || tick > seen.back().tick)) {
-          seen.push_back({tick, previous_start, end});
+        if (tick > 0 && (seen.empty() || tick > seen.back().tick || shown.greeting)) {
+          seen.push_back({tick, shown.greeting, shown.off_path, previous_start, end});
         }
         previous_start = start;
-        return !seen.empty() && seen.back().tick == kTicks;
+        return !seen.empty() && seen.back().greeting;
       },
       kStepLimit, 0ms);
-  ASSERT_TRUE(greeted) << "no greeting; the last tick seen was "
+  ASSERT_TRUE(greeted) << "no greeting; the last step seen was "
                        << (seen.empty() ? 0 : seen.back().tick);
   EXPECT_EQ(went_back, "") << "the moving Hello went back";
+
+  // Counted in steps: each sighting a whole number of steps along the path, the greeting where
+  // the 50th puts it, and no "Hello" moving there or beyond.
+  std::string off_path;
+  int one_by_one = 0;  // steps seen right after the one before
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i].off_path != seen[0].off_path) off_path += " " + std::to_string(seen[i].tick);
+    if (!seen[i].greeting && seen[i].tick >= kTicks) {
+      ADD_FAILURE() << "Hello still moving at step " << seen[i].tick;
+    }
+    if (i > 0 && seen[i].tick == seen[i - 1].tick + 1) ++one_by_one;
+  }
+  EXPECT_EQ(off_path, "") << "sightings off the path of (4, 2) a step";
+  EXPECT_EQ(seen.back().tick, kTicks) << "the greeting came after " << seen.back().tick << " steps";
+  // A clock of 25 ticks or fewer, stepping twice as far, would show no step right after another.
+  EXPECT_GT(one_by_one, kTicks / 2) << "of the " << seen.size() << " steps seen, " << one_by_one
+                                    << " came right after the one before";
 
   // However close together the screen shows them, no stretch of ticks came faster than 20 ms a
   // tick: between the first sighting of tick n and of tick m, at most (m - n) * 20 ms, less the
@@ -93,8 +122,9 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   const Image greeting = x().Capture(path);
   std::this_thread::sleep_for(10 * kTickSpacing);
   EXPECT_TRUE(x().Capture(path) == greeting) << "the picture changed after the greeting";
-  std::cout << GetParam().name << ": " << seen.size() << " of " << kTicks
-            << " ticks seen; the greeting within " << run.count() << " ms of GO" << std::endl;
+  std::cout << GetParam().name << ": " << seen.size() << " of " << kTicks << " steps seen, "
+            << one_by_one << " right after the one before; the greeting within " << run.count()
+            << " ms of GO" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, RunLength, testing::ValuesIn(Builds()),

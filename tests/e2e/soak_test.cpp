@@ -153,7 +153,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     ASSERT_NO_FATAL_FAILURE(
         Launch({build.name, [&] { return std::make_unique<OnDisplay>(build.make(), &display_); },
                 build.missing}));
-    hands_.emplace(display_);
+    hands_.emplace(x(), window_, GetParam().own_frame, display_);
     home_ = x().ScreenRect(window_);
   }
 
@@ -175,13 +175,8 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
   }
 
   void ResizeTo(int width, int height) {
-    if (GetParam().own_frame) {
-      const Rect frame = x().ScreenRect(window_);
-      x().Drag(frame.x + frame.width - 2, frame.y + frame.height - 2, frame.x + width - 2,
-               frame.y + height - 2);
-    } else {
-      hands_->Resize(window_, width, height);
-    }
+    const Rect frame = x().ScreenRect(window_);
+    hands_->ResizeBy(width - frame.width, height - frame.height);
   }
 
   std::string Resize() {
@@ -192,32 +187,10 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     return "resize to " + std::to_string(width) + " x " + std::to_string(height);
   }
 
-  void Minimise() {
-    if (GetParam().own_frame) {
-      FocusWindow();
-      x().Keys("alt+space");
-      std::this_thread::sleep_for(100ms);
-      x().Keys("n");
-    } else {
-      hands_->Minimise(window_);
-    }
-  }
-
-  void Restore() {
-    if (GetParam().own_frame) {
-      FocusWindow();
-      x().Keys("alt+space");
-      std::this_thread::sleep_for(100ms);
-      x().Keys("r");
-    } else {
-      hands_->Restore(window_);
-    }
-  }
-
   std::string MinimiseAndRestore() {
-    Minimise();
+    EXPECT_TRUE(hands_->Minimise()) << "no keyboard focus";
     Pause(300);
-    Restore();
+    EXPECT_TRUE(hands_->Restore()) << "no keyboard focus";
     return "minimise and restore";
   }
 
@@ -347,7 +320,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
     ASSERT_FALSE(ended) << "the program ended with " << ToString(*ended);
     if (x().IsShown(window_)) {
       const Rect corner{client_.x, client_.y, 16, 16};
-      hands_->CoverAndUncover(corner, kCover);
+      hands_->Manager().CoverAndUncover(corner, kCover);
       ASSERT_TRUE(WaitUntil(
           [&] {
             const Image now = x().Capture(corner);
@@ -390,7 +363,9 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
       if (box) AwaitGone(*box, "the message");
       if (chooser) AwaitGone(*chooser, "the chooser");
     }
-    if (!x().IsShown(window_)) Restore();
+    if (!x().IsShown(window_)) {
+      EXPECT_TRUE(hands_->Restore()) << "no keyboard focus";
+    }
     if (x().ScreenRect(window_) != home_) ResizeTo(home_.width, home_.height);
     EXPECT_TRUE(WaitUntil([&] { return x().ScreenRect(window_) == home_; }, kStepLimit))
         << "the window did not come back to " << ToString(home_) << "; it is at "
@@ -415,7 +390,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
   int steps_ = 0;
   std::mt19937 random_;
   std::string display_;
-  std::optional<WindowManagerHands> hands_;
+  std::optional<UserHands> hands_;
   Rect home_;
   Rgb background_ = kWhite;  // what GO clears to
   Image refusal_;            // the text of the box that refuses red

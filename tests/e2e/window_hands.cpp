@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -59,6 +60,40 @@ void WindowManagerHands::CoverAndUncover(const Rect& screen_rect, Rgb cover) {
   XSync(display_, False);
   XDestroyWindow(display_, window);
   XSync(display_, False);
+}
+
+UserHands::UserHands(XDriver& x, XWindow window, bool own_frame, const std::string& display_name)
+    : x_(x), window_(window), own_frame_(own_frame), manager_(display_name) {}
+
+void UserHands::ResizeBy(int width_change, int height_change) {
+  const Rect frame = x_.ScreenRect(window_);
+  if (own_frame_) {
+    const int corner_x = frame.x + frame.width - 2, corner_y = frame.y + frame.height - 2;
+    x_.Drag(corner_x, corner_y, corner_x + width_change, corner_y + height_change);
+  } else {
+    manager_.Resize(window_, frame.width + width_change, frame.height + height_change);
+  }
+}
+
+bool UserHands::FromSystemMenu(const char* key) {
+  // A guard against a window that never takes the keyboard, not a statement about speed.
+  if (!x_.Focus(window_, 15000ms)) return false;
+  x_.Keys("alt+space");
+  std::this_thread::sleep_for(100ms);
+  x_.Keys(key);
+  return true;
+}
+
+bool UserHands::Minimise() {
+  if (own_frame_) return FromSystemMenu("n");
+  manager_.Minimise(window_);
+  return true;
+}
+
+bool UserHands::Restore() {
+  if (own_frame_) return FromSystemMenu("r");
+  manager_.Restore(window_);
+  return true;
 }
 
 }  // namespace e2e

@@ -32,4 +32,29 @@ class WindowManagerHands {
   _XDisplay* display_ = nullptr;
 };
 
+// A user's way with the program's main window: through the frame the program draws itself (the
+// Windows build under Wine, which no window manager frames here), else through a window manager.
+class UserHands {
+ public:
+  UserHands(XDriver& x, XWindow window, bool own_frame, const std::string& display_name);
+
+  // Makes the window this much wider and taller (narrower, shorter when negative): its frame's
+  // corner dragged, or resized by the window manager.
+  void ResizeBy(int width_change, int height_change);
+  // From the system menu of the program's own frame, or by the window manager; false when the
+  // frame would not take the keyboard.
+  bool Minimise();
+  bool Restore();
+  WindowManagerHands& Manager() { return manager_; }
+
+ private:
+  // Opens the system menu and picks the entry of `key`.
+  bool FromSystemMenu(const char* key);
+
+  XDriver& x_;
+  XWindow window_;
+  bool own_frame_;
+  WindowManagerHands manager_;
+};
+
 }  // namespace e2e

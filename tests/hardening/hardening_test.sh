@@ -24,7 +24,8 @@ check_elf() {
   echo "$stack" | grep -Eq ' RWE? ' || fail "unreadable GNU_STACK header: $stack"
   echo "$stack" | grep -q ' RWE ' && fail "executable stack (GNU_STACK is RWE)"
   symbols=$(readelf -sW --dyn-syms "$program")
-  echo "$symbols" | grep -q '__stack_chk_fail' || fail "no stack protector (__stack_chk_fail unused)"
+  echo "$symbols" | grep -q '__stack_chk_fail' ||
+    fail "no stack protector (__stack_chk_fail unused)"
   echo "$symbols" | grep -Eq ' __[a-z0-9_]+_chk(@|$)' ||
     fail "no checked function (__*_chk) called: built without _FORTIFY_SOURCE"
   # The property note would say IBT and SHSTK only if every object linked had them, and Debian's
@@ -42,7 +43,8 @@ check_pe() {
   sections=$("$objdump" -h "$program")
   # DYNAMIC_BASE moves the image only where its relocations say how; without them the loader
   # keeps it at its preferred base.
-  echo "$sections" | grep -Eq '^ *[0-9]+ \.reloc ' || fail "no .reloc section: the image cannot move"
+  echo "$sections" | grep -Eq '^ *[0-9]+ \.reloc ' ||
+    fail "no .reloc section: the image cannot move"
   # Each section's flags follow its line; CODE without READONLY is writable and executable.
   wx=$(echo "$sections" | awk '/^ *[0-9]+ /{name=$2} /CODE/ && !/READONLY/{print name}')
   [ -z "$wx" ] || fail "sections both writable and executable: $wx"

@@ -9,8 +9,10 @@ deb=$1 version=$3 readme=$4 window_check=$5
 require_fresh "$deb" "$2"
 [ -x "$window_check" ] || fail "no $window_check: build the target zorbel_window_check"
 
-lintian --fail-on error "$deb" >"$SCRATCH/lintian" 2>&1 || fail "lintian: $(grep '^E:' "$SCRATCH/lintian" | head -n 3)"
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the computed dependencies lack Qt's widgets"
+lintian --fail-on error "$deb" >"$SCRATCH/lintian" 2>&1 ||
+  fail "lintian: $(grep '^E:' "$SCRATCH/lintian" | head -n 3)"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 ||
+  fail "the computed dependencies lack Qt's widgets"
 
 root="$SCRATCH/root"
 dpkg-deb -x "$deb" "$root"
@@ -20,18 +22,26 @@ share="$root/usr/share"
 
 # One version: the package's, its metainfo's latest release, its changelog's and manual page's,
 # and the README's package names.
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
-grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no release $version"
-zcat "$share/doc/zorbel/changelog.gz" | head -n 1 | grep -q "^zorbel ($version)" || fail "the changelog's latest entry is not $version"
-zcat "$share/man/man1/zorbel_project.1.gz" | grep -q "^\.TH .*\"zorbel $version\"" || fail "the manual page does not say $version"
-for name in "zorbel_${version}_$(dpkg-deb -f "$deb" Architecture).deb" "zorbel-$version-win64.exe" "zorbel-$version-win64.zip"; do
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+  fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
+grep -q "<release version=\"$version\"" "$share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo has no release $version"
+zcat "$share/doc/zorbel/changelog.gz" | head -n 1 | grep -q "^zorbel ($version)" ||
+  fail "the changelog's latest entry is not $version"
+zcat "$share/man/man1/zorbel_project.1.gz" | grep -q "^\.TH .*\"zorbel $version\"" ||
+  fail "the manual page does not say $version"
+for name in "zorbel_${version}_$(dpkg-deb -f "$deb" Architecture).deb" \
+  "zorbel-$version-win64.exe" "zorbel-$version-win64.zip"; do
   grep -qF "$name" "$readme" || fail "the README does not name $name"
 done
 # The licence, in Debian's machine-readable form and in the metainfo.
 copyright="$share/doc/zorbel/copyright"
-grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$copyright" || fail "the copyright file is not machine-readable"
+format="https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+grep -qx "Format: $format" "$copyright" ||
+  fail "the copyright file is not machine-readable"
 grep -qx "License: MIT" "$copyright" || fail "the copyright file does not say License: MIT"
-grep -q "<project_license>MIT</project_license>" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no MIT project licence"
+grep -q "<project_license>MIT</project_license>" "$share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo has no MIT project licence"
 # No address that leads nowhere, in the files or in the control data.
 if grep -rlE "example\.(org|com|net)|@localhost" "$root" >"$SCRATCH/placeholders" ||
    dpkg-deb -I "$deb" | grep -qE "example\.(org|com|net)|<.*@.*>"; then
@@ -41,7 +51,8 @@ fi
 entry="$share/applications/$id.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-for line in "Name=Trial Program for Zorbel" "Exec=zorbel_project" "Icon=$id" "StartupWMClass=zorbel_project"; do
+for line in "Name=Trial Program for Zorbel" "Exec=zorbel_project" "Icon=$id" \
+  "StartupWMClass=zorbel_project"; do
   grep -qx "$line" "$entry" || fail "the desktop entry lacks $line"
 done
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$SCRATCH/appstream" 2>&1 ||
@@ -51,7 +62,8 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$SCRATCH/app
 for size in 16 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ -f "$icon" ] || fail "no ${size}px icon"
-  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}px icon is $(identify -format '%wx%h' "$icon")"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] ||
+    fail "the ${size}px icon is $(identify -format '%wx%h' "$icon")"
 done
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 

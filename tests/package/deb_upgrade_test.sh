@@ -12,12 +12,14 @@ require_fresh "$deb" "$built"
 [ -x "$window_check" ] || fail "no $window_check: build the target zorbel_window_check"
 [ -f "$older" ] || fail "no older package $older (the test package.older makes it)"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is needed (Debian package mmdebstrap)"
-sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+  /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
 [ -n "$sources" ] || fail "this machine has no apt sources to make the Debian 12 system from"
 
 version=$(dpkg-deb -f "$deb" Version)
 older_version=$(dpkg-deb -f "$older" Version)
-dpkg --compare-versions "$older_version" lt "$version" || fail "the older package's version $older_version is not below $version"
+dpkg --compare-versions "$older_version" lt "$version" ||
+  fail "the older package's version $older_version is not below $version"
 cp "$older" "$SCRATCH/older.deb"
 cp "$deb" "$SCRATCH/newer.deb"
 expected_exe=$(sha256sum <"$built" | cut -d' ' -f1)
@@ -32,27 +34,35 @@ files() {
   find / -xdev \\( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp \\
     -o -path /var/log -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg/triggers \\
     -o -path '/var/lib/dpkg/*-old' -o -path /var/lib/dpkg/status -o -path /var/lib/dpkg/available \\
-    -o -path /var/lib/dpkg/lock -o -path /var/lib/dpkg/lock-frontend -o -path /etc/ld.so.cache \\) \\
-    -prune -o -print | sort
+    -o -path /var/lib/dpkg/lock -o -path /var/lib/dpkg/lock-frontend \\
+    -o -path /etc/ld.so.cache \\) -prune -o -print | sort
 }
 packages() { dpkg-query -W -f '\${Package} \${Version} \${Status}\n' | sort; }
 if [ "\$1" = install ]; then
 files >/tmp/files-before
 packages >/tmp/packages-before
-apt-get install -y -qq --no-install-recommends /tmp/older.deb >/tmp/apt.log 2>&1 || fail "apt could not install the older package: \$(tail -n 3 /tmp/apt.log)"
-[ "\$(dpkg-query -W -f '\${Version}' zorbel)" = "$older_version" ] || fail "the older package is not installed"
-apt-get install -y -qq --no-install-recommends /tmp/newer.deb >/tmp/apt.log 2>&1 || fail "apt could not upgrade to the package: \$(tail -n 3 /tmp/apt.log)"
-[ "\$(dpkg-query -W -f '\${Version} \${Status}' zorbel)" = "$version install ok installed" ] || fail "the upgrade left zorbel at \$(dpkg-query -W -f '\${Version} \${Status}' zorbel)"
-[ "\$(sha256sum </usr/bin/zorbel_project | cut -d' ' -f1)" = "$expected_exe" ] || fail "the upgraded /usr/bin/zorbel_project is not the built one"
+apt-get install -y -qq --no-install-recommends /tmp/older.deb >/tmp/apt.log 2>&1 ||
+  fail "apt could not install the older package: \$(tail -n 3 /tmp/apt.log)"
+[ "\$(dpkg-query -W -f '\${Version}' zorbel)" = "$older_version" ] ||
+  fail "the older package is not installed"
+apt-get install -y -qq --no-install-recommends /tmp/newer.deb >/tmp/apt.log 2>&1 ||
+  fail "apt could not upgrade to the package: \$(tail -n 3 /tmp/apt.log)"
+[ "\$(dpkg-query -W -f '\${Version} \${Status}' zorbel)" = "$version install ok installed" ] ||
+  fail "the upgrade left zorbel at \$(dpkg-query -W -f '\${Version} \${Status}' zorbel)"
+[ "\$(sha256sum </usr/bin/zorbel_project | cut -d' ' -f1)" = "$expected_exe" ] ||
+  fail "the upgraded /usr/bin/zorbel_project is not the built one"
 ldd /usr/bin/zorbel_project | grep 'not found' && fail "the installed program misses libraries"
 exit 0
 fi
-apt-get purge -y -qq --autoremove zorbel >/tmp/apt.log 2>&1 || fail "apt could not purge the package: \$(tail -n 3 /tmp/apt.log)"
+apt-get purge -y -qq --autoremove zorbel >/tmp/apt.log 2>&1 ||
+  fail "apt could not purge the package: \$(tail -n 3 /tmp/apt.log)"
 ! dpkg-query -W zorbel >/dev/null 2>&1 || fail "dpkg still knows zorbel after the purge"
 packages >/tmp/packages-after
-diff /tmp/packages-before /tmp/packages-after >/tmp/left || fail "the purge left packages: \$(grep '^[<>]' /tmp/left | head -n 5 | tr '\n' ' ')"
+diff /tmp/packages-before /tmp/packages-after >/tmp/left ||
+  fail "the purge left packages: \$(grep '^[<>]' /tmp/left | head -n 5 | tr '\n' ' ')"
 files >/tmp/files-after
-diff /tmp/files-before /tmp/files-after >/tmp/left || fail "the purge left files: \$(grep '^[<>]' /tmp/left | head -n 12 | tr '\n' ' ')"
+diff /tmp/files-before /tmp/files-after >/tmp/left ||
+  fail "the purge left files: \$(grep '^[<>]' /tmp/left | head -n 12 | tr '\n' ' ')"
 echo "upgraded $older_version to $version, ran it, and purged: nothing left"
 INSIDE
 

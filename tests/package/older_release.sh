@@ -12,6 +12,7 @@ if cmake --preset "$preset" -B "$tree" -DZORBEL_VERSION_OVERRIDE="$version" \
    (cd "$tree" && cpack >>"$log" 2>&1); then
   echo "packed $version in $tree/packages"
 else
-  printf 'FAILED: the older release %s did not build: %s\n' "$version" "$(tail -n 5 "$log" | tr '\n' ' ')" >&2
+  printf 'FAILED: the older release %s did not build: %s\n' "$version" \
+    "$(tail -n 5 "$log" | tr '\n' ' ')" >&2
   exit 1
 fi

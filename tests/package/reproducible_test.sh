@@ -13,7 +13,8 @@ source_dir=$1
 shift
 
 for artefact in "$@"; do
-  [ -f "$source_dir/$artefact" ] || fail "no $artefact: ./zorbel package makes the release artefacts"
+  [ -f "$source_dir/$artefact" ] ||
+    fail "no $artefact: ./zorbel package makes the release artefacts"
   case $artefact in
     build/*/*) ;;
     *) fail "$artefact is not in a preset's build tree (build/PRESET/...)" ;;
@@ -23,7 +24,8 @@ command -v git >/dev/null || fail "git is needed to clone the commit"
 # The second build is of the commit, so the first must be of the commit too.
 changes=$(git -C "$source_dir" status --porcelain --untracked-files=no) ||
   fail "$source_dir is not a git checkout"
-[ -z "$changes" ] || fail "the tree has changes that are not committed: $(echo "$changes" | head -n 3 | tr '\n' ' ')"
+[ -z "$changes" ] ||
+  fail "the tree has changes that are not committed: $(echo "$changes" | head -n 3 | tr '\n' ' ')"
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
 # Whatever this build had, the second has something else.
@@ -41,8 +43,10 @@ case $(locale 2>/dev/null | sed -n 's/^LC_CTYPE="*\([^"]*\)"*$/\1/p') in
 esac
 
 clone="$SCRATCH/elsewhere/zorbel"
-git clone -q --no-checkout "$source_dir" "$clone" 2>"$SCRATCH/git.log" || fail "git clone: $(cat "$SCRATCH/git.log")"
-git -C "$clone" checkout -q "$commit" 2>"$SCRATCH/git.log" || fail "git checkout $commit: $(cat "$SCRATCH/git.log")"
+git clone -q --no-checkout "$source_dir" "$clone" 2>"$SCRATCH/git.log" ||
+  fail "git clone: $(cat "$SCRATCH/git.log")"
+git -C "$clone" checkout -q "$commit" 2>"$SCRATCH/git.log" ||
+  fail "git checkout $commit: $(cat "$SCRATCH/git.log")"
 
 presets=$(for artefact in "$@"; do echo "$artefact" | cut -d/ -f2; done | sort -u)
 (
@@ -78,13 +82,15 @@ for artefact in "$@"; do
       where="one is a prefix of the other ($(wc -c <"$first") and $(wc -c <"$second") bytes)"
     fi
     echo "DIFFERENT: $artefact: $where"
-    cmp -l "$first" "$second" 2>/dev/null | head -n 16 | sed 's/^/  offset-1, octal bytes: /' || true
+    cmp -l "$first" "$second" 2>/dev/null | head -n 16 |
+      sed 's/^/  offset-1, octal bytes: /' || true
     if command -v diffoscope >/dev/null; then
       diffoscope --text - "$first" "$second" 2>&1 | head -n 60 || true
     fi
     # The second build's artefact is kept for a closer look.
     kept="$source_dir/build/second-build/$artefact"
-    mkdir -p "$(dirname "$kept")" && cp "$second" "$kept" && echo "  the second build's is kept as $kept"
+    mkdir -p "$(dirname "$kept")" && cp "$second" "$kept" &&
+      echo "  the second build's is kept as $kept"
     report="$report $artefact: $where;"
   fi
 done

@@ -52,8 +52,8 @@ TEST(QtTabOrder, FollowsTabOrderAndStartsAtTheFirstStop) {
 end
 )");
   form->Show();
-  ASSERT_NE(qt::FormWindow("tab_form"), nullptr);
-  QWidget& window = *qt::FormWindow("tab_form");
+  ASSERT_NE(test_seam::FormWindow("tab_form"), nullptr);
+  QWidget& window = *test_seam::FormWindow("tab_form");
   ASSERT_NE(window.focusWidget(), nullptr);
   EXPECT_EQ(Caption(window.focusWidget()), "first stop");
   const char* expected_after_tab[] = {"second stop", "first stop", "second stop"};

@@ -29,12 +29,12 @@ TEST_F(HeadlessTest, ClosingTheMainFormEndsTheApplicationAndAnotherFormDoesNot) 
   ASSERT_NE(main_form, nullptr);
   main_form->SetName("main_form");
   Application->Run();
-  EXPECT_TRUE(headless::Shown("main_form"));
+  EXPECT_TRUE(test_seam::Shown("main_form"));
 
-  ASSERT_TRUE(headless::Close("form"));  // the fixture's, not the main form
+  ASSERT_TRUE(test_seam::Close("form"));  // the fixture's, not the main form
   EXPECT_FALSE(Application->Terminated());
-  ASSERT_TRUE(headless::Close("main_form"));
-  EXPECT_FALSE(headless::Shown("main_form"));
+  ASSERT_TRUE(test_seam::Close("main_form"));
+  EXPECT_FALSE(test_seam::Shown("main_form"));
   EXPECT_TRUE(Application->Terminated());
 }
 
@@ -61,7 +61,7 @@ class StartUpTest : public ::testing::TestWithParam<StartUpCase> {};
 // The program's start-up sequence, as its main() runs it: whatever fails is shown once, no
 // error leaves the sequence, and the program ends with exit code 1.
 TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
-  headless::Reset();
+  test_seam::Reset();
   GetParam().arrange();
   Platform platform;
   Application->Initialize();
@@ -69,7 +69,7 @@ TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
   Application->Run();
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(Application->ExitCode(), 1);
-  const auto& boxes = headless::TheScript().boxes;
+  const auto& boxes = test_seam::TheScript().boxes;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, GetParam().shown);
   EXPECT_TRUE(boxes[0].error);
@@ -79,7 +79,7 @@ TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
 INSTANTIATE_TEST_SUITE_P(Application, StartUpTest,
                          ::testing::Values(StartUpCase{"PlatformFails",
                                                        [] {
-                                                         headless::TheScript().initialize_error =
+                                                         test_seam::TheScript().initialize_error =
                                                              "cannot open display ':99'";
                                                        },
                                                        [] {
@@ -112,8 +112,8 @@ TEST_P(HandlerErrorTest, ReachesTheErrorBoxUnderTheTitleAndTheLoopGoesOn) {
     ++clicks;
     GetParam().raise();
   });
-  ASSERT_TRUE(headless::Click("button"));
-  ASSERT_TRUE(headless::Click("button"));
+  ASSERT_TRUE(test_seam::Click("button"));
+  ASSERT_TRUE(test_seam::Click("button"));
   EXPECT_EQ(clicks, 2);
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].text, GetParam().shown);
@@ -138,7 +138,7 @@ TEST_F(HeadlessTest, AnAbortUnwindsTheHandlerWithNoBox) {
     ++clicks;
     throw EAbort("unwound");
   });
-  ASSERT_TRUE(headless::Click("button"));
+  ASSERT_TRUE(test_seam::Click("button"));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -146,8 +146,8 @@ TEST_F(HeadlessTest, AnAbortUnwindsTheHandlerWithNoBox) {
 TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   int ticks = 0;
   AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
-  headless::TheScript().error_choices = {ErrorChoice::GoOn, ErrorChoice::EndProgram};
-  for (int i = 0; i < 3; ++i) headless::Tick("timer");
+  test_seam::TheScript().error_choices = {ErrorChoice::GoOn, ErrorChoice::EndProgram};
+  for (int i = 0; i < 3; ++i) test_seam::Tick("timer");
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].text, "tick 1");
   EXPECT_EQ(Boxes()[1].text, "tick 2");
@@ -160,19 +160,19 @@ TEST_F(HeadlessTest, ErrorsRaisedWhileTheErrorBoxIsOpenOpenNoOtherBox) {
   AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
   // The timer goes on ticking behind the first box, and fails each time.
   bool inside = false;
-  headless::TheScript().while_modal = [&] {
+  test_seam::TheScript().while_modal = [&] {
     if (std::exchange(inside, true)) return;
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(headless::Tick("timer"));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(test_seam::Tick("timer"));
     inside = false;
   };
-  ASSERT_TRUE(headless::Tick("timer"));
+  ASSERT_TRUE(test_seam::Tick("timer"));
   EXPECT_EQ(ticks, 4) << "the timer stopped behind the box";
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "tick 1");
 
   // Once the user went on, the next failure gets a box of its own.
-  headless::TheScript().while_modal = {};
-  ASSERT_TRUE(headless::Tick("timer"));
+  test_seam::TheScript().while_modal = {};
+  ASSERT_TRUE(test_seam::Tick("timer"));
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1].text, "tick 5");
 }
@@ -181,7 +181,7 @@ void EndNow() {
   Application->Terminate();
 }
 void EndWhileOpen() {
-  headless::TheScript().while_modal = [] { Application->Terminate(); };
+  test_seam::TheScript().while_modal = [] { Application->Terminate(); };
 }
 void Choose(TColorDialog& dialog) {
   dialog.Execute();
@@ -203,10 +203,10 @@ class DialogAbortTest : public HeadlessTest, public ::testing::WithParamInterfac
 
 TEST_P(DialogAbortTest, RaisesAbortOnceTheProgramIsEnding) {
   auto& dialog = Form().InsertComponent(std::make_unique<TColorDialog>(Form()));
-  headless::TheScript().chooser_answers.push_back(ColorDialogAnswer{});
+  test_seam::TheScript().chooser_answers.push_back(ColorDialogAnswer{});
   GetParam().end();
   EXPECT_THROW(GetParam().open(dialog), EAbort);
-  EXPECT_EQ(headless::TheScript().chooser_requests.size(), GetParam().choosers);
+  EXPECT_EQ(test_seam::TheScript().chooser_requests.size(), GetParam().choosers);
   EXPECT_EQ(Boxes().size(), GetParam().boxes);
 }
 
@@ -225,10 +225,10 @@ TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
     while (!dialog.Execute()) ShowMessage("Please choose a colour.");
   });
   // Every chooser is cancelled; the program ends while the third message is open.
-  headless::TheScript().while_modal = [&] {
+  test_seam::TheScript().while_modal = [&] {
     if (++asked == 6) Application->Terminate();
   };
-  ASSERT_TRUE(headless::Click("ask"));
+  ASSERT_TRUE(test_seam::Click("ask"));
   EXPECT_EQ(asked, 6);
   EXPECT_EQ(Boxes().size(), 3u);
   EXPECT_TRUE(std::none_of(Boxes().begin(), Boxes().end(), [](auto& b) { return b.error; }));
@@ -241,7 +241,7 @@ TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
 // reading the failure as a cancel and asking again for ever.
 struct DialogFailureCase {
   const char* name;
-  std::function<void(headless::Script&)> fail;
+  std::function<void(test_seam::Script&)> fail;
   const char* shown;
   friend void PrintTo(const DialogFailureCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -260,8 +260,8 @@ TEST_P(DialogFailureTest, EndsTheAskingHandlerInTheErrorBox) {
       if (colour == clRed) ShowMessage("red is refused");
     } while (colour == clRed);
   });
-  GetParam().fail(headless::TheScript());
-  ASSERT_TRUE(headless::Click("choose"));
+  GetParam().fail(test_seam::TheScript());
+  ASSERT_TRUE(test_seam::Click("choose"));
   EXPECT_EQ(asked, 1);
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back().text, GetParam().shown);
@@ -273,10 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
     Application, DialogFailureTest,
     ::testing::Values(
         DialogFailureCase{"Chooser",
-                          [](headless::Script& s) { s.chooser_failure = "CDERR_INITIALIZATION"; },
+                          [](test_seam::Script& s) { s.chooser_failure = "CDERR_INITIALIZATION"; },
                           "The colour chooser could not be opened: CDERR_INITIALIZATION"},
         DialogFailureCase{"MessageBox",
-                          [](headless::Script& s) { s.message_failure = "error 1400"; },
+                          [](test_seam::Script& s) { s.message_failure = "error 1400"; },
                           "The message box could not be shown: error 1400"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -286,10 +286,10 @@ TEST_F(HeadlessTest, AnErrorBoxThatCannotShowTellsStandardErrorAndTheProgramGoes
     ++clicks;
     throw std::runtime_error("it broke");
   });
-  headless::TheScript().error_box_fails = true;
+  test_seam::TheScript().error_box_fails = true;
   ::testing::internal::CaptureStderr();
-  ASSERT_TRUE(headless::Click("button"));
-  ASSERT_TRUE(headless::Click("button"));
+  ASSERT_TRUE(test_seam::Click("button"));
+  ASSERT_TRUE(test_seam::Click("button"));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(Application->Terminated()) << "a box that showed nothing ended the program";

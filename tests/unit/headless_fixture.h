@@ -13,12 +13,10 @@
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 
-namespace headless = toolkit::headless;
-
 class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() {
-    headless::Reset();
+    toolkit::test_seam::Reset();
     toolkit::Application->Initialize();
     form_ = &toolkit::Application->InsertComponent(std::make_unique<toolkit::TForm>());
     form_->SetName("form");
@@ -42,7 +40,9 @@ class HeadlessTest : public ::testing::Test {
     return timer;
   }
 
-  const std::vector<headless::ShownBox>& Boxes() { return headless::TheScript().boxes; }
+  const std::vector<toolkit::test_seam::ShownBox>& Boxes() {
+    return toolkit::test_seam::TheScript().boxes;
+  }
 
  private:
   toolkit::Platform platform_;

@@ -27,14 +27,14 @@ TEST_P(TimerRhythmTest, OnlyAChangeThatMattersRestartsThePlatformTimer) {
   int ticks = 0;
   TTimer& timer = AddTimer("timer", [&](TObject*) { ++ticks; });
   AddButton("go", [&](TObject*) { GetParam().change(timer); });
-  ASSERT_TRUE(headless::Tick("timer"));
-  ASSERT_TRUE(headless::Click("go"));
+  ASSERT_TRUE(test_seam::Tick("timer"));
+  ASSERT_TRUE(test_seam::Click("go"));
 
-  const auto state = headless::Timer("timer");
+  const auto state = test_seam::Timer("timer");
   ASSERT_TRUE(state);
   EXPECT_EQ(state->starts, GetParam().starts);
   EXPECT_EQ(state->running, GetParam().running);
-  EXPECT_EQ(headless::Tick("timer"), GetParam().running);
+  EXPECT_EQ(test_seam::Tick("timer"), GetParam().running);
   EXPECT_EQ(ticks, GetParam().ticks);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -63,19 +63,19 @@ TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
 
   for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    headless::RefuseNextTimer();
-    ASSERT_TRUE(headless::Click("go"));
+    test_seam::RefuseNextTimer();
+    ASSERT_TRUE(test_seam::Click("go"));
     ASSERT_EQ(Boxes().size(), attempt);
     EXPECT_EQ(Boxes().back().text, "No timers available");
     EXPECT_TRUE(Boxes().back().error);
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_FALSE(headless::Timer("timer")->running);
+    EXPECT_FALSE(test_seam::Timer("timer")->running);
   }
   // Once the platform has a timer again, the next enable gets it.
-  ASSERT_TRUE(headless::Click("go"));
+  ASSERT_TRUE(test_seam::Click("go"));
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_TRUE(timer.Enabled());
-  EXPECT_TRUE(headless::Timer("timer")->running);
+  EXPECT_TRUE(test_seam::Timer("timer")->running);
 }
 
 // A timer needs no form: it goes on ticking once the form it was made on has gone, and stopping
@@ -86,21 +86,21 @@ TEST_F(HeadlessTest, ATimerOutlivesItsFormAndKeepsTicking) {
   timer->SetName("lasting");
   int ticks = 0;
   timer->SetOnTimer([&](TObject*) { ++ticks; });
-  ASSERT_TRUE(headless::Tick("lasting"));
+  ASSERT_TRUE(test_seam::Tick("lasting"));
 
   form.reset();
-  EXPECT_TRUE(headless::Tick("lasting"));
+  EXPECT_TRUE(test_seam::Tick("lasting"));
   EXPECT_EQ(ticks, 2);
   timer->SetEnabled(false);
-  EXPECT_FALSE(headless::Tick("lasting"));
+  EXPECT_FALSE(test_seam::Tick("lasting"));
   timer.reset();
-  EXPECT_FALSE(headless::Timer("lasting"));
+  EXPECT_FALSE(test_seam::Timer("lasting"));
 }
 
 TEST_F(HeadlessTest, EnablingARefusedTimerRaisesOutOfResources) {
   TTimer& timer = AddTimer("timer", [](TObject*) {});
   timer.SetEnabled(false);
-  headless::RefuseNextTimer();
+  test_seam::RefuseNextTimer();
   EXPECT_THROW(timer.SetEnabled(true), EOutOfResources);
   EXPECT_FALSE(timer.Enabled());
 }

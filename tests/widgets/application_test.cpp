@@ -63,7 +63,12 @@ TEST(Application, TitleIsTheExecutableFileNameWithoutExtension) {
 
 class NoDescriptionTest : public ::testing::Test {
  protected:
-  void TearDown() override { RequireDerivedFormResource = false; }
+  void TearDown() override {
+    if (boxes_) {
+      EXPECT_EQ(boxes_->Unanswered(), "") << "windows that nobody answered";
+    }
+    RequireDerivedFormResource = false;
+  }
 
   // Creates the bare form as the first of the application, with an OK ready for a box.
   Tbare_form* CreateBareForm(bool required) {
@@ -122,6 +127,7 @@ class HandlerErrorTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    EXPECT_EQ(boxes_->Unanswered(), "") << "windows that nobody answered";
     EXPECT_EQ(boxes_->Seen().size(), 1u);
     EXPECT_EQ(Application->ExitCode(), 0);
   }

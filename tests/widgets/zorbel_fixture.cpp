@@ -33,6 +33,9 @@ void ZorbelTest::SetUp() {
 }
 
 void ZorbelTest::TearDown() {
+  if (boxes_) {
+    EXPECT_EQ(boxes_->Unanswered(), "") << "windows that nobody answered";
+  }
   boxes_.reset();
   platform_.reset();
   zorbel_form = nullptr;

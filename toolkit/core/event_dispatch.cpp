@@ -1,7 +1,8 @@
 // Where the platform's events reach the core: handlers run from here, and an error a handler
 // raises is shown in the application's error box.
+#include "toolkit/event_dispatch.h"
+
 #include "toolkit/application.h"
-#include "toolkit/event_sink.h"
 #include "toolkit/exceptions.h"
 
 namespace toolkit {

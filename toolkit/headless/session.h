@@ -8,6 +8,9 @@
 
 namespace toolkit::headless {
 
+using test_seam::Script;
+using test_seam::TimerState;
+
 class HeadlessFormDriver;
 class HeadlessTimerDriver;
 

@@ -21,14 +21,14 @@ class HeadlessTimerDriver final : public TimerDriver {
   void Stop() override { state_.running = false; }
 
   const std::string& Name() const { return name_; }
-  const TimerState& State() const { return state_; }
+  const test_seam::TimerState& State() const { return state_; }
   // A tick of a running timer; false when it is not running.
   bool Tick();
 
  private:
   EventSink& timer_;
   std::string name_;
-  TimerState state_;
+  test_seam::TimerState state_;
 };
 
 }  // namespace toolkit::headless

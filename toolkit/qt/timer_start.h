@@ -1,6 +1,5 @@
-// Starting a Qt timer, the one call of the timer driver that asks the platform for something it
-// may refuse. It has a file of its own so that test automation can put a platform with no timer
-// left in its place at link time.
+// Starting a Qt timer, the one step of the timer driver that asks the platform for something it
+// may refuse, and how a refusal shows.
 #pragma once
 
 class QTimer;

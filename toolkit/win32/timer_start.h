@@ -1,6 +1,5 @@
-// Starting a Windows timer, the one call of the timer driver that asks the system for something
-// it may refuse. It has a file of its own so that test automation can put a system with no timer
-// left in its place at link time.
+// Starting a Windows timer, the one step of the timer driver that asks the system for something
+// it may refuse, and how a refusal shows.
 #pragma once
 
 #include "win32_api.h"

@@ -50,6 +50,17 @@ std::optional<BoxPress> AnswerBook::TakeBox(SeenBox record, std::function<bool()
   return press;
 }
 
+std::string AnswerBook::Unanswered() const {
+  std::string unanswered;
+  for (const SeenBox& box : seen_) {
+    if (box.pressed.empty()) unanswered += "the box \"" + box.text + "\"\n";
+  }
+  for (const SeenChooser& chooser : choosers_) {
+    if (!chooser.answered) unanswered += "the colour chooser \"" + chooser.caption + "\"\n";
+  }
+  return unanswered;
+}
+
 void ModalBoxes::AnswerNext(std::string label, std::function<bool()> when) {
   book_.AddBox(std::move(label), std::move(when));
 }
@@ -64,6 +75,10 @@ const std::vector<SeenBox>& ModalBoxes::Seen() const {
 
 const std::vector<SeenChooser>& ModalBoxes::SeenChoosers() const {
   return book_.SeenChoosers();
+}
+
+std::string ModalBoxes::Unanswered() const {
+  return book_.Unanswered();
 }
 
 }  // namespace automation

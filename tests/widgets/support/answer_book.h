@@ -41,6 +41,8 @@ class AnswerBook {
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
   const std::vector<SeenChooser>& SeenChoosers() const { return choosers_; }
+  // The windows that appeared with no answer scheduled for them, one a line; empty when none did.
+  std::string Unanswered() const;
 
  private:
   struct BoxAnswer {

@@ -40,6 +40,9 @@ class ModalBoxes {
   void AnswerNextChooser(ChooserAnswer answer);
   const std::vector<SeenBox>& Seen() const;
   const std::vector<SeenChooser>& SeenChoosers() const;
+  // The windows that appeared with no answer scheduled, one a line: a test that sees one did not
+  // expect it, though the window was closed so as not to hang.
+  std::string Unanswered() const;
 
   struct Watcher;
 

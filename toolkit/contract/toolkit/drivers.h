@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/event_sink.h"
+#include "toolkit/event_dispatch.h"
 #include "toolkit/graphics.h"
 
 namespace toolkit {

@@ -7,6 +7,20 @@
 
 namespace toolkit::headless {
 
+Session& TheSession() {
+  static Session session;
+  return session;
+}
+
+}  // namespace toolkit::headless
+
+namespace toolkit::test_seam {
+
+using headless::HeadlessButtonDriver;
+using headless::HeadlessFormDriver;
+using headless::HeadlessTimerDriver;
+using headless::TheSession;
+
 namespace {
 
 HeadlessFormDriver* FindForm(std::string_view name) {
@@ -34,13 +48,8 @@ HeadlessTimerDriver* FindTimer(std::string_view name) {
 
 }  // namespace
 
-Session& TheSession() {
-  static Session session;
-  return session;
-}
-
 void Reset() {
-  Session& session = TheSession();
+  headless::Session& session = TheSession();
   session.script = {};
   session.refuse_next_timer = false;
 }
@@ -100,4 +109,4 @@ void RefuseNextTimer() {
   TheSession().refuse_next_timer = true;
 }
 
-}  // namespace toolkit::headless
+}  // namespace toolkit::test_seam

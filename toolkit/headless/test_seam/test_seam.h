@@ -1,5 +1,6 @@
 // The headless widget set's test seam: the test plays the platform (clicks, ticks, closes) and
-// the user (answers from a script), and reads what the core asked of the widgets.
+// the user (answers from a script), and reads what the core asked of the widgets. Everything of a
+// seam is in namespace toolkit::test_seam.
 #pragma once
 
 #include <deque>
@@ -12,7 +13,7 @@
 
 #include "toolkit/drivers.h"
 
-namespace toolkit::headless {
+namespace toolkit::test_seam {
 
 // A message or error box as the core asked for it.
 struct ShownBox {
@@ -69,4 +70,4 @@ bool Shown(std::string_view form);
 // The next timer started is refused, as when the platform has none left.
 void RefuseNextTimer();
 
-}  // namespace toolkit::headless
+}  // namespace toolkit::test_seam

@@ -7,7 +7,10 @@
 #include "convert.h"
 #include "form.h"
 
-namespace toolkit::qt {
+namespace toolkit::test_seam {
+
+using qt::FormWidget;
+using qt::ToQString;
 
 QWidget* FormWindow(std::string_view form) {
   const QString name = ToQString(form);
@@ -31,4 +34,4 @@ void WaitForEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-}  // namespace toolkit::qt
+}  // namespace toolkit::test_seam

@@ -1,6 +1,7 @@
 // What test automation may reach of the Qt widget set, and nothing else may: the native widgets
 // of forms and buttons, found by their components' names, the event queue, and a timer the
-// platform refuses. Built into a test-only library; the program never links it.
+// platform refuses. Built into a test-only library; the program never links it. Everything of a
+// seam is in namespace toolkit::test_seam, which the test of what ships looks for.
 #pragma once
 
 #include <string_view>
@@ -8,7 +9,7 @@
 class QPushButton;
 class QWidget;
 
-namespace toolkit::qt {
+namespace toolkit::test_seam {
 
 // The top-level window of the form named `form`, or null.
 QWidget* FormWindow(std::string_view form);
@@ -24,4 +25,4 @@ void ProcessEvents();
 // Waits for at least one event and dispatches what is waiting.
 void WaitForEvents();
 
-}  // namespace toolkit::qt
+}  // namespace toolkit::test_seam

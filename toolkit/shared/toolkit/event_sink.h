@@ -1,5 +1,6 @@
-// The part of the contract that goes the other way: how a driver reports a platform event to the
-// component it serves. Components implement EventSink privately, so a driver sees no more of them.
+// What a driver reports a platform event to: the component it serves, which implements EventSink
+// privately, so a driver sees no more of it. The public headers derive from it, so it is seen
+// by every layer; the dispatch that delivers to it is the contract's (toolkit/event_dispatch.h).
 #pragma once
 
 namespace toolkit {
@@ -12,13 +13,10 @@ class EventSink {
   ~EventSink() = default;
 
  private:
+  // The core's dispatch, the one caller.
   friend void DispatchEvent(EventSink& target, PlatformEvent event) noexcept;
   // What the component does when its widget reports `event`; may raise.
   virtual void HandlePlatformEvent(PlatformEvent event) = 0;
 };
-
-// Defined by the core, the one place where handlers run: an error a handler raises is caught
-// here and shown in the application's error box, so it never reaches the widget set's loop.
-void DispatchEvent(EventSink& target, PlatformEvent event) noexcept;
 
 }  // namespace toolkit

@@ -6,7 +6,11 @@
 #include "form.h"
 #include "window_name.h"
 
-namespace toolkit::win32 {
+namespace toolkit::test_seam {
+
+using win32::IsFormWindow;
+using win32::kNameProperty;
+using win32::RouteMessage;
 
 namespace {
 
@@ -59,4 +63,4 @@ void WaitForEvents() {
   ProcessEvents();
 }
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::test_seam

@@ -1,13 +1,16 @@
 // What test automation may reach of the Win32 widget set, and nothing else may: the native
 // windows of forms and buttons, found by the component names they carry, the message queue, and
 // a timer the system refuses. Built into a test-only library; the program never links it.
+// Everything of a seam is in namespace toolkit::test_seam, which the test of what ships looks for.
 #pragma once
 
 #include <string_view>
 
-#include "../win32_api.h"
+// A window's handle as the Windows headers declare it, which a test need not include first.
+struct HWND__;
+using HWND = HWND__*;
 
-namespace toolkit::win32 {
+namespace toolkit::test_seam {
 
 // The top-level window of the form named `form` on this thread, or null.
 HWND FormWindow(std::string_view form);
@@ -23,4 +26,4 @@ void ProcessEvents();
 // Waits a moment for a message and dispatches what is waiting.
 void WaitForEvents();
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::test_seam

@@ -171,14 +171,14 @@ ModalBoxes::~ModalBoxes() = default;
 
 std::string ShownCaption(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  QPushButton* widget = toolkit::qt::ButtonWidget(button.Owner()->Name(), button.Name());
+  QPushButton* widget = toolkit::test_seam::ButtonWidget(button.Owner()->Name(), button.Name());
   if (widget == nullptr) throw std::logic_error("no widget shows the button " + button.Name());
   return ShownLabel(widget->text());
 }
 
 void PressButton(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  QPushButton* widget = toolkit::qt::ButtonWidget(button.Owner()->Name(), button.Name());
+  QPushButton* widget = toolkit::test_seam::ButtonWidget(button.Owner()->Name(), button.Name());
   const QRect bounds(button.Left(), button.Top(), button.Width(), button.Height());
   if (widget == nullptr || widget->geometry() != bounds ||
       ShownLabel(widget->text()) != button.Caption()) {
@@ -188,11 +188,11 @@ void PressButton(toolkit::TButton& button) {
 }
 
 void RefuseNextTimer() {
-  toolkit::qt::RefuseNextTimer();
+  toolkit::test_seam::RefuseNextTimer();
 }
 
 Snapshot TakeSnapshot(const toolkit::TForm& form) {
-  QWidget* window = toolkit::qt::FormWindow(form.Name());
+  QWidget* window = toolkit::test_seam::FormWindow(form.Name());
   if (window == nullptr) throw std::logic_error("no window shows the form " + form.Name());
   // Rendered through the window's paint event, as the screen gets it.
   const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -212,11 +212,11 @@ toolkit::TColor StandardWindowColour() {
 }
 
 void ProcessEvents() {
-  toolkit::qt::ProcessEvents();
+  toolkit::test_seam::ProcessEvents();
 }
 
 void WaitForEvents() {
-  toolkit::qt::WaitForEvents();
+  toolkit::test_seam::WaitForEvents();
 }
 
 }  // namespace automation

@@ -254,15 +254,15 @@ ModalBoxes::~ModalBoxes() = default;
 
 std::string ShownCaption(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  HWND child = toolkit::win32::ButtonWindow(button.Owner()->Name(), button.Name());
+  HWND child = toolkit::test_seam::ButtonWindow(button.Owner()->Name(), button.Name());
   if (child == nullptr) throw std::logic_error("no control shows the button " + button.Name());
   return ShownLabel(TextOf(child));
 }
 
 void PressButton(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  HWND form = toolkit::win32::FormWindow(button.Owner()->Name());
-  HWND child = toolkit::win32::ButtonWindow(button.Owner()->Name(), button.Name());
+  HWND form = toolkit::test_seam::FormWindow(button.Owner()->Name());
+  HWND child = toolkit::test_seam::ButtonWindow(button.Owner()->Name(), button.Name());
   RECT bounds{};
   if (child != nullptr) {
     GetWindowRect(child, &bounds);
@@ -278,11 +278,11 @@ void PressButton(toolkit::TButton& button) {
 }
 
 void RefuseNextTimer() {
-  toolkit::win32::RefuseNextTimer();
+  toolkit::test_seam::RefuseNextTimer();
 }
 
 Snapshot TakeSnapshot(const toolkit::TForm& form) {
-  HWND window = toolkit::win32::FormWindow(form.Name());
+  HWND window = toolkit::test_seam::FormWindow(form.Name());
   if (window == nullptr) throw std::logic_error("no window shows the form " + form.Name());
   RECT client{};
   GetClientRect(window, &client);
@@ -321,11 +321,11 @@ toolkit::TColor StandardWindowColour() {
 }
 
 void ProcessEvents() {
-  toolkit::win32::ProcessEvents();
+  toolkit::test_seam::ProcessEvents();
 }
 
 void WaitForEvents() {
-  toolkit::win32::WaitForEvents();
+  toolkit::test_seam::WaitForEvents();
 }
 
 }  // namespace automation
