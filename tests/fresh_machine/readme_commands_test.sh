@@ -46,7 +46,9 @@ git clone -q --no-checkout "$source_dir" "$base$source_dir" 2>"$SCRATCH/git.log"
 echo "Debian 12 with git and $commit in $(($(date +%s) - start)) s"
 
 debs=/var/cache/apt/archives
+# The cache this machine's builds use, which the commands' builds fill when it is new.
 compiler_cache=$( (command -v ccache >/dev/null && ccache -k cache_dir) 2>/dev/null || true)
+[ -z "$compiler_cache" ] || mkdir -p "$compiler_cache"
 
 # Runs a shell command in a fresh copy of the system, in folder $source_dir, as root with nothing
 # of this environment; what the command changed, /tmp's files among them, stays in
