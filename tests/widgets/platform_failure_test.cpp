@@ -10,6 +10,7 @@
 #include "toolkit/button.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
+#include "toolkit/win32/win32_api.h"
 
 using namespace toolkit;
 
@@ -21,7 +22,7 @@ TEST(PlatformFailure, AControlTheSystemRefusesSaysTheSystemsReason) {
   auto form = std::make_unique<TForm>();
   form->SetName("orphaned");
   // The form's window goes behind its back, so a button has no window to be a child of.
-  ASSERT_TRUE(DestroyWindow(win32::FormWindow("orphaned")));
+  ASSERT_TRUE(DestroyWindow(test_seam::FormWindow("orphaned")));
   try {
     TButton button(*form);
     FAIL() << "a button was made on a window that has gone";
