@@ -20,16 +20,19 @@ shift
 
 [ "$(id -u)" -eq 0 ] || fail "the test makes a Debian system and mounts in it: run it as root"
 for tool in mmdebstrap git unshare chroot; do
-  command -v "$tool" >/dev/null || fail "$tool is needed (Debian packages mmdebstrap, git, util-linux, coreutils)"
+  command -v "$tool" >/dev/null ||
+    fail "$tool is needed (Debian packages mmdebstrap, git, util-linux, coreutils)"
 done
 grep -qw overlay /proc/filesystems || modprobe overlay 2>/dev/null ||
   fail "the kernel offers no overlay file system, on which each command gets a fresh system"
-sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+  /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
 [ -n "$sources" ] || fail "this machine has no apt sources to make the Debian 12 system from"
 # The clone is of the commit, so the tree must be the commit.
 changes=$(git -C "$source_dir" status --porcelain --untracked-files=no) ||
   fail "$source_dir is not a git checkout"
-[ -z "$changes" ] || fail "the tree has changes that are not committed: $(echo "$changes" | head -n 3 | tr '\n' ' ')"
+[ -z "$changes" ] ||
+  fail "the tree has changes that are not committed: $(echo "$changes" | head -n 3 | tr '\n' ' ')"
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
 start=$(date +%s)

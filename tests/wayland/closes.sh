@@ -71,6 +71,6 @@ while [ "$run" -le "$runs" ]; do
   [ "$took" -le "$slowest" ] || slowest=$took
   run=$((run + 1))
 done
-echo "closes.sh: $((runs - failed)) of $runs closes ended with status 0 ($((runs / 2)) of them on a" \
-  "busy machine); the slowest took $slowest ms"
+echo "closes.sh: $((runs - failed)) of $runs closes ended with status 0" \
+  "($((runs / 2)) of them on a busy machine); the slowest took $slowest ms"
 [ "$failed" = 0 ]
