@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "accessibility_bus.h"
@@ -89,7 +90,8 @@ std::string Today() {
 // Start-up pairs' times of one program, in the order taken.
 struct StartupTimes {
   std::vector<double> wall_ms;
-  std::vector<double> cpu_ms;  // the program's CPU time until its window was painted
+  std::vector<double> cpu_ms;      // the program's CPU time until its window was painted
+  std::vector<double> waiting_ms;  // its main thread's time waiting for other than a CPU
 };
 
 // One program to measure, and every run's figures.
@@ -190,6 +192,7 @@ std::vector<double> MeasureStartupPairs(const std::string& build,
       if (const auto started = StartAndAwaitPaint(*program, x, display)) {
         (subjects[key].*times).wall_ms.push_back(started->startup_ms);
         (subjects[key].*times).cpu_ms.push_back(started->cpu_ms);
+        (subjects[key].*times).waiting_ms.push_back(started->main_waiting_ms);
         took[key] = started->startup_ms;
       } else {
         std::cerr << "  " << key << ": its window was not painted\n";
@@ -354,34 +357,29 @@ int Main(int argc, char** argv) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
   const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
-  const auto startup = [](StartupTimes Subject::*times, std::vector<double> StartupTimes::*of) {
-    return [times, of](const Subject& subject) { return Median(subject.*times.*of); };
+  // A start-up figure of the Linux build and the plain window, in one of the two sessions.
+  const auto startup = [&](std::string measure, StartupTimes Subject::*times,
+                           std::vector<double> StartupTimes::*of) {
+    const auto median = [times, of](const Subject& subject) { return Median(subject.*times.*of); };
+    return Row{std::move(measure), 1, true, pair("linux", "-plain", median), {}};
   };
-  const auto wall = &StartupTimes::wall_ms;
-  const auto cpu = &StartupTimes::cpu_ms;
   Report report{Today(), Machine(), options.pairs, options.startup_only ? 0 : options.runs, {},
                 {},      {}};
-  // Whether the program waits where the plain window does not shows as wall time that its CPU
-  // time does not account for.
+  // A program that waits where the plain window does not shows it as wall time that its CPU
+  // time does not account for, and as time its main thread waited.
+  const auto [a11y, wall, cpu, waiting] =
+      std::tuple(&Subject::startup_a11y, &StartupTimes::wall_ms, &StartupTimes::cpu_ms,
+                 &StartupTimes::waiting_ms);
+  Row all_startup = startup("start-up to a painted window (ms)", &Subject::startup, wall);
+  all_startup.windows_build = pair(
+      "windows", "-plain", [](const Subject& subject) { return Median(subject.startup.wall_ms); });
   report.rows = {
-      {"start-up to a painted window (ms)", 0, true,
-       pair("linux", "-plain", startup(&Subject::startup, wall)),
-       pair("windows", "-plain", startup(&Subject::startup, wall))},
-      {"start-up: CPU until painted (ms)",
-       0,
-       true,
-       pair("linux", "-plain", startup(&Subject::startup, cpu)),
-       {}},
-      {"start-up to a painted window, accessibility bus running (ms)",
-       0,
-       true,
-       pair("linux", "-plain", startup(&Subject::startup_a11y, wall)),
-       {}},
-      {"start-up, accessibility bus running: CPU until painted (ms)",
-       0,
-       true,
-       pair("linux", "-plain", startup(&Subject::startup_a11y, cpu)),
-       {}},
+      all_startup,
+      startup("start-up: CPU until painted, all threads (ms)", &Subject::startup, cpu),
+      startup("start-up: the main thread's waits until painted (ms)", &Subject::startup, waiting),
+      startup("start-up, accessibility bus running, to a painted window (ms)", a11y, wall),
+      startup("start-up, accessibility bus running: CPU until painted (ms)", a11y, cpu),
+      startup("start-up, accessibility bus running: the main thread's waits (ms)", a11y, waiting),
   };
   const std::vector<Row> run_rows = {
       {"start-up, painted, idle a second and closed: instructions (millions), callgrind",
@@ -424,7 +422,9 @@ int Main(int argc, char** argv) {
       "already running. In pairs, the program and the plain window one right after the other, "
       "which goes first alternating; the Linux pairs before any Wine program has run. CPU "
       "until painted: the program's CPU time, all its threads, read once its window is seen "
-      "painted.",
+      "painted. The main thread's waits: the start-up's time less what the main thread spent "
+      "on a CPU or ready for one (/proc's schedstat): its waits for replies (X server, D-Bus), "
+      "for its other threads and for the disk.",
       "start-up with an accessibility bus running: the bus launcher (at-spi-bus-launcher) on "
       "the bench's session bus, its address on the screen's root window as a desktop session "
       "publishes it, where Qt's bridge reads it and then connects to that bus as well. Without "
