@@ -1,13 +1,17 @@
 // Measures both builds of zorbel side by side with the plainest program each platform can show
 // (the same window and two buttons) and, for the ticks, with the plainest program that runs the
 // same animation, in an X server of its own, and writes the table.
+// The Linux start-up pairs are taken twice: on a session bus with no accessibility bus, and with
+// one running, as a desktop session with assistive technology has it.
 //   zorbel_side_by_side --out DIR [--runs N] [--idle-ms MS] [--linux EXE --linux-plain EXE]
 //                       [--linux-plain-animation EXE]
 //                       [--windows EXE --windows-plain EXE --wine-prefix DIR]
 //                       [--windows-plain-animation EXE]
-//                       [--valgrind PATH] [--wineserver PATH] [--pairs N]
+//                       [--valgrind PATH] [--wineserver PATH] [--at-spi-bus-launcher PATH]
+//                       [--pairs N] [--only startup] [--quiet-wait-ms MS]
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +20,13 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "accessibility_bus.h"
 #include "callgrind_ticks.h"
 #include "process_stats.h"
 #include "program_under_test.h"
@@ -80,13 +87,21 @@ std::string Today() {
   return text;
 }
 
+// Start-up pairs' times of one program, in the order taken.
+struct StartupTimes {
+  std::vector<double> wall_ms;
+  std::vector<double> cpu_ms;      // the program's CPU time until its window was painted
+  std::vector<double> waiting_ms;  // its main thread's time waiting for other than a CPU
+};
+
 // One program to measure, and every run's figures.
 struct Subject {
   std::string executable;
   std::function<std::unique_ptr<e2e::ProgramUnderTest>()> make;
   RunPlan plan;
   std::vector<RunFigures> runs;
-  std::vector<double> startup_ms;  // from the start-up pairs
+  StartupTimes startup;       // from the start-up pairs, with no accessibility bus
+  StartupTimes startup_a11y;  // and with one running
 
   std::optional<double> MedianOf(
       const std::function<std::optional<double>(const RunFigures&)>& pick) const {
@@ -103,6 +118,8 @@ struct Options {
   int runs = 5;
   int pairs = 60;
   int idle_ms = 5000;
+  int quiet_wait_ms = 20000;
+  bool startup_only = false;
   std::string out = "build/bench";
 };
 
@@ -111,6 +128,7 @@ Options ParseOptions(int argc, char** argv) {
   // Where the build found them; empty when it did not.
   options.paths["valgrind"] = ZORBEL_VALGRIND;
   options.paths["wineserver"] = ZORBEL_WINESERVER;
+  options.paths["at-spi-bus-launcher"] = ZORBEL_AT_SPI_BUS_LAUNCHER;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     if (key == "--runs") {
@@ -119,6 +137,14 @@ Options ParseOptions(int argc, char** argv) {
       options.pairs = std::max(1, std::stoi(argv[i + 1]));
     } else if (key == "--idle-ms") {
       options.idle_ms = std::max(0, std::stoi(argv[i + 1]));
+    } else if (key == "--quiet-wait-ms") {
+      options.quiet_wait_ms = std::max(0, std::stoi(argv[i + 1]));
+    } else if (key == "--only") {
+      if (std::string(argv[i + 1]) != "startup") {
+        std::cerr << "--only takes 'startup', not '" << argv[i + 1] << "'\n";
+        std::exit(2);
+      }
+      options.startup_only = true;
     } else if (key == "--out") {
       options.out = argv[i + 1];
     } else {
@@ -138,8 +164,9 @@ void WarmUp(const std::string& key, const Subject& subject, e2e::XDriver& x,
   AwaitPaintedWindow(*program, x, std::chrono::seconds(120), std::chrono::milliseconds(20));
 }
 
-void AwaitQuiet() {
-  if (!AwaitQuietMachine(std::chrono::milliseconds(300), std::chrono::seconds(20))) {
+void AwaitQuiet(const Options& options) {
+  if (!AwaitQuietMachine(std::chrono::milliseconds(300),
+                         std::chrono::milliseconds(options.quiet_wait_ms))) {
     std::cerr << "  the machine is not quiet: measuring anyway\n";
   }
 }
@@ -147,22 +174,25 @@ void AwaitQuiet() {
 // Start-up alone, in pairs: the program and its plain counterpart one right after the other,
 // which of them goes first alternating from pair to pair, each ended once its window is
 // painted. The two runs of a pair meet the same machine, with nothing else run between them.
-// Each pair's ratio, where both of its runs painted.
+// The times go to each subject's `times`. Each pair's ratio, where both of its runs painted.
 std::vector<double> MeasureStartupPairs(const std::string& build,
-                                        std::map<std::string, Subject>& subjects, int pairs,
+                                        std::map<std::string, Subject>& subjects,
+                                        StartupTimes Subject::*times, const Options& options,
                                         e2e::XDriver& x, const std::string& display) {
   std::vector<double> ratios;
   if (!subjects.count(build) || !subjects.count(build + "-plain")) return ratios;
   std::string order[] = {build, build + "-plain"};
   for (const std::string& key : order) WarmUp(key, subjects[key], x, display);
-  for (int pair = 0; pair < pairs; ++pair) {
+  for (int pair = 0; pair < options.pairs; ++pair) {
     std::map<std::string, double> took;
     for (const std::string& key : order) {
-      AwaitQuiet();
-      std::cerr << "start-up pair " << pair + 1 << "/" << pairs << ": " << key << "\n";
+      AwaitQuiet(options);
+      std::cerr << "start-up pair " << pair + 1 << "/" << options.pairs << ": " << key << "\n";
       const auto program = subjects[key].make();
       if (const auto started = StartAndAwaitPaint(*program, x, display)) {
-        subjects[key].startup_ms.push_back(started->startup_ms);
+        (subjects[key].*times).wall_ms.push_back(started->startup_ms);
+        (subjects[key].*times).cpu_ms.push_back(started->cpu_ms);
+        (subjects[key].*times).waiting_ms.push_back(started->main_waiting_ms);
         took[key] = started->startup_ms;
       } else {
         std::cerr << "  " << key << ": its window was not painted\n";
@@ -172,6 +202,52 @@ std::vector<double> MeasureStartupPairs(const std::string& build,
     std::swap(order[0], order[1]);
   }
   return ratios;
+}
+
+// Each round takes the programs in an order of its own, shuffled with a fixed seed so that a
+// table can be taken again alike: in one fixed order, or in the same order rotated, each program
+// would nearly always start after the same one, and a program that starts just after a Wine
+// program meets Wine still at work. And each run waits for a quiet machine.
+void TakeRuns(std::vector<std::string> order, std::map<std::string, Subject>& subjects,
+              const Options& options, e2e::XDriver& x, const std::string& display) {
+  for (const std::string& key : order) WarmUp(key, subjects[key], x, display);
+  std::mt19937 shuffler(20261215);
+  for (int run = 0; run < options.runs; ++run) {
+    std::shuffle(order.begin(), order.end(), shuffler);
+    for (const std::string& key : order) {
+      Subject& subject = subjects[key];
+      AwaitQuiet(options);
+      std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
+      const auto program = subject.make();
+      if (auto figures = MeasureRun(*program, x, display, subject.plan)) {
+        subject.runs.push_back(std::move(*figures));
+      } else {
+        std::cerr << "  " << key << ": its window was not painted, or the run failed\n";
+      }
+    }
+  }
+}
+
+// The Linux pairs with an accessibility bus running, or nothing, saying why, where none can be
+// started.
+std::optional<std::vector<double>> MeasureStartupPairsWithAccessibilityBus(
+    std::map<std::string, Subject>& subjects, const Options& options, e2e::XDriver& x,
+    const std::string& display) {
+  const auto launcher = options.paths.find("at-spi-bus-launcher");
+  if (launcher == options.paths.end() || launcher->second.empty()) {
+    std::cerr << "no at-spi-bus-launcher (Debian: at-spi2-core): the start-up pairs with an "
+                 "accessibility bus are left out\n";
+    return std::nullopt;
+  }
+  std::cerr << "starting an accessibility bus\n";
+  std::optional<AccessibilityBus> bus;
+  try {
+    bus.emplace(launcher->second, display);
+  } catch (const std::runtime_error& error) {
+    std::cerr << error.what() << ": the start-up pairs with an accessibility bus are left out\n";
+    return std::nullopt;
+  }
+  return MeasureStartupPairs("linux", subjects, &Subject::startup_a11y, options, x, display);
 }
 
 // "median 1.02 (middle half 0.98 to 1.06) over 30 pairs", or nothing.
@@ -211,6 +287,7 @@ int Main(int argc, char** argv) {
                      maker(exe, on_wine),
                      {.animates = animates, .idle = std::chrono::milliseconds(options.idle_ms)},
                      {},
+                     {},
                      {}};
   }
 
@@ -221,37 +298,22 @@ int Main(int argc, char** argv) {
   // their program, are no part of a Linux desktop, and they cost a Linux program's start-up more
   // the more it talks to the X server.
   const std::vector<double> linux_ratios =
-      MeasureStartupPairs("linux", subjects, options.pairs, x, screen.DisplayName());
+      MeasureStartupPairs("linux", subjects, &Subject::startup, options, x, screen.DisplayName());
+  const std::optional<std::vector<double>> linux_a11y_ratios =
+      MeasureStartupPairsWithAccessibilityBus(subjects, options, x, screen.DisplayName());
   const std::vector<double> windows_ratios =
-      MeasureStartupPairs("windows", subjects, options.pairs, x, screen.DisplayName());
-  for (const auto& [key, subject] : subjects) WarmUp(key, subject, x, screen.DisplayName());
-  // Each round takes the programs in an order of its own, shuffled with a fixed seed so that a
-  // table can be taken again alike: in one fixed order, or in the same order rotated, each
-  // program would nearly always start after the same one, and a program that starts just after
-  // a Wine program meets Wine still at work. And each run waits for a quiet machine.
+      MeasureStartupPairs("windows", subjects, &Subject::startup, options, x, screen.DisplayName());
   std::vector<std::string> order;
   for (const auto& [key, animates] : kinds) {
     if (subjects.count(key)) order.emplace_back(key);
   }
-  std::mt19937 shuffler(20261215);
-  for (int run = 0; run < options.runs; ++run) {
-    std::shuffle(order.begin(), order.end(), shuffler);
-    for (const std::string& key : order) {
-      const auto found = subjects.find(key);
-      AwaitQuiet();
-      std::cerr << "run " << run + 1 << "/" << options.runs << ": " << key << "\n";
-      const auto program = found->second.make();
-      if (auto figures = MeasureRun(*program, x, screen.DisplayName(), found->second.plan)) {
-        found->second.runs.push_back(std::move(*figures));
-      } else {
-        std::cerr << "  " << key << ": its window was not painted, or the run failed\n";
-      }
-    }
+  std::map<std::string, Instructions> counted;
+  if (!options.startup_only) {
+    TakeRuns(order, subjects, options, x, screen.DisplayName());
   }
   // Under callgrind, which counts the same on every run: start-up of the program and the plain
   // window, and the ticks of the program and the plain animation.
-  std::map<std::string, Instructions> counted;
-  if (!path("valgrind").empty()) {
+  if (!options.startup_only && !path("valgrind").empty()) {
     for (const std::string key : {"linux", "linux-plain", "linux-plain-animation"}) {
       if (!subjects.count(key)) continue;
       std::cerr << "callgrind: " << key << "\n";
@@ -295,11 +357,31 @@ int Main(int argc, char** argv) {
     return Pair{FileKib(path(build)), FileKib(path(build + "-plain"))};
   };
   const std::string idle = "idle " + std::to_string(options.idle_ms / 1000.0).substr(0, 3) + " s";
-  const auto startup = [](const Subject& subject) { return Median(subject.startup_ms); };
-  Report report{Today(), Machine(), options.pairs, options.runs, {}, {}, {}};
+  // A start-up figure of the Linux build and the plain window, in one of the two sessions.
+  const auto startup = [&](std::string measure, StartupTimes Subject::*times,
+                           std::vector<double> StartupTimes::*of) {
+    const auto median = [times, of](const Subject& subject) { return Median(subject.*times.*of); };
+    return Row{std::move(measure), 1, true, pair("linux", "-plain", median), {}};
+  };
+  Report report{Today(), Machine(), options.pairs, options.startup_only ? 0 : options.runs, {},
+                {},      {}};
+  // A program that waits where the plain window does not shows it as wall time that its CPU
+  // time does not account for, and as time its main thread waited.
+  const auto [a11y, wall, cpu, waiting] =
+      std::tuple(&Subject::startup_a11y, &StartupTimes::wall_ms, &StartupTimes::cpu_ms,
+                 &StartupTimes::waiting_ms);
+  Row all_startup = startup("start-up to a painted window (ms)", &Subject::startup, wall);
+  all_startup.windows_build = pair(
+      "windows", "-plain", [](const Subject& subject) { return Median(subject.startup.wall_ms); });
   report.rows = {
-      {"start-up to a painted window (ms)", 0, true, pair("linux", "-plain", startup),
-       pair("windows", "-plain", startup)},
+      all_startup,
+      startup("start-up: CPU until painted, all threads (ms)", &Subject::startup, cpu),
+      startup("start-up: the main thread's waits until painted (ms)", &Subject::startup, waiting),
+      startup("start-up, accessibility bus running, to a painted window (ms)", a11y, wall),
+      startup("start-up, accessibility bus running: CPU until painted (ms)", a11y, cpu),
+      startup("start-up, accessibility bus running: the main thread's waits (ms)", a11y, waiting),
+  };
+  const std::vector<Row> run_rows = {
       {"start-up, painted, idle a second and closed: instructions (millions), callgrind",
        1,
        true,
@@ -338,9 +420,20 @@ int Main(int argc, char** argv) {
       "start-up: from the process's start to its window painted (the corner in the face colour "
       "and GO's caption), watched through the X server; Windows under Wine with its server "
       "already running. In pairs, the program and the plain window one right after the other, "
-      "which goes first alternating; the Linux pairs before any Wine program has run.",
+      "which goes first alternating; the Linux pairs before any Wine program has run. CPU "
+      "until painted: the program's CPU time, all its threads, read once its window is seen "
+      "painted. The main thread's waits: the start-up's time less what the main thread spent "
+      "on a CPU or ready for one (/proc's schedstat): its waits for replies (X server, D-Bus), "
+      "for its other threads and for the disk.",
+      "start-up with an accessibility bus running: the bus launcher (at-spi-bus-launcher) on "
+      "the bench's session bus, its address on the screen's root window as a desktop session "
+      "publishes it, where Qt's bridge reads it and then connects to that bus as well. Without "
+      "it, the session bus alone.",
       "start-up, the program over the plain window within each pair: Linux " +
-          RatioSpread(linux_ratios) + "; Windows " + RatioSpread(windows_ratios) + ".",
+          RatioSpread(linux_ratios) + "; Linux with an accessibility bus " +
+          (linux_a11y_ratios ? RatioSpread(*linux_a11y_ratios) : "not taken") + "; Windows " +
+          RatioSpread(windows_ratios) + "."};
+  const std::vector<std::string> run_notes = {
       "peak memory: VmHWM of the program's process (under Wine, the process that runs the "
       ".exe), a second after its window is painted, and at the end of the run, after the "
       "animation.",
@@ -357,9 +450,18 @@ int Main(int argc, char** argv) {
       "from the animation on, the plain column is the plain program that runs the same "
       "animation (a timer, the two text draws with an opaque cell; on Linux into a backing "
       "image with the same dirty rectangles); above it, the plain window alone."};
+  if (!options.startup_only) {
+    report.rows.insert(report.rows.end(), run_rows.begin(), run_rows.end());
+    report.notes.insert(report.notes.end(), run_notes.begin(), run_notes.end());
+  }
 
   for (const auto& [key, subject] : subjects) {
-    if (!subject.startup_ms.empty()) report.startup_ms.emplace_back(key, subject.startup_ms);
+    if (!subject.startup.wall_ms.empty()) {
+      report.startup_ms.emplace_back(key, subject.startup.wall_ms);
+    }
+    if (!subject.startup_a11y.wall_ms.empty()) {
+      report.startup_ms.emplace_back(key + ", accessibility bus", subject.startup_a11y.wall_ms);
+    }
   }
 
   const std::string markdown = ToMarkdown(report);

@@ -55,7 +55,14 @@ ProcessStats ReadProcessStats(pid_t pid) {
     // schedstat: nanoseconds on a CPU, nanoseconds waiting, time slices.
     std::ifstream schedstat(task.path() / "schedstat");
     std::int64_t on_cpu = 0;
-    if (schedstat >> on_cpu) stats.cpu_ns += on_cpu;
+    std::int64_t queued = 0;
+    if (schedstat >> on_cpu >> queued) {
+      stats.cpu_ns += on_cpu;
+      if (task.path().filename() == std::to_string(pid)) {
+        stats.main_cpu_ns = on_cpu;
+        stats.main_queued_ns = queued;
+      }
+    }
     stats.wakeups += StatusField(task.path() / "status", "voluntary_ctxt_switches:") +
                      StatusField(task.path() / "status", "nonvoluntary_ctxt_switches:");
   }

@@ -12,6 +12,10 @@ struct ProcessStats {
   std::int64_t cpu_ns = 0;    // time on a CPU, all threads
   std::int64_t wakeups = 0;   // context switches, voluntary and not, all threads
   std::int64_t peak_kib = 0;  // peak resident set (VmHWM)
+  // The main thread alone: time on a CPU, and time ready to run but waiting for one. What is
+  // left of its life is time it waited for something else: a reply, a lock, a disk.
+  std::int64_t main_cpu_ns = 0;
+  std::int64_t main_queued_ns = 0;
 };
 
 // Nothing (all zero) once the process has gone.

@@ -147,7 +147,10 @@ std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::X
   // From the map on, two small reads of the screen a millisecond.
   const std::optional<e2e::Rect> client = AwaitPainted(program, x, *window, 60s, 1ms);
   if (!client) return std::nullopt;
-  return Started{MillisSince(start, Clock::now()), *client};
+  const double took_ms = MillisSince(start, Clock::now());
+  const ProcessStats stats = ReadProcessStats(program.Pid());
+  return Started{took_ms, stats.cpu_ns / 1e6,
+                 took_ms - (stats.main_cpu_ns + stats.main_queued_ns) / 1e6, *client};
 }
 
 std::optional<RunFigures> MeasureRun(e2e::ProgramUnderTest& program, e2e::XDriver& x,

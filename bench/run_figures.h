@@ -45,9 +45,14 @@ struct RunPlan {
 };
 
 // Starts `program` on `display` and waits for its window to be painted: how long that took, from
-// just before the start, and the client area. Nothing if it was not painted in time.
+// just before the start, the CPU time the program took until then (all its threads), how long its
+// main thread waited, and the client area. Nothing if it was not painted in time.
 struct Started {
   double startup_ms = 0;
+  double cpu_ms = 0;
+  // Of the start-up, the time the program's main thread spent waiting for something other than
+  // a CPU: what a busy machine lengthens least.
+  double main_waiting_ms = 0;
   e2e::Rect client;
 };
 std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::XDriver& x,

@@ -20,8 +20,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY zorbel)
 # time and a mode that does not depend on the umask (reproducible_staging.cmake).
 set(CPACK_ZORBEL_SOURCE_DATE_EPOCH ${ZORBEL_SOURCE_DATE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_staging.cmake)
-# After packing, the .deb's ar members get the modes dpkg-deb gives them
-# (reproducible_packages.cmake).
+# After packing, the .deb's ar members get the modes dpkg-deb gives them, and the ZIP's entries
+# owner and group 0 whoever built them (reproducible_packages.cmake).
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_packages.cmake)
 # Start-menu entry: the executable and its caption.
 set(CPACK_PACKAGE_EXECUTABLES zorbel_project "Trial Program for Zorbel")

@@ -1,7 +1,9 @@
 #!/bin/sh
 # The release artefacts are the same bytes when the commit is built again: a fresh clone in
-# another folder, at another time, with another umask, time zone and locale and no compiler
-# cache, builds what the packages need with the same presets and packs it; each artefact is then
+# another folder, at another time, by another user, with another umask, time zone and locale and
+# no compiler cache, builds what the packages need with the same presets and packs it. Run as
+# root (as CI runs it), the second build is an unprivileged user's, zorbel-rebuild, made here if
+# there is none: whoever checks a download rarely builds as root. Each artefact is then
 # compared byte for byte with the one built here. A difference names the file and its first
 # differing offset (and diffoscope shows it, where installed); the second build's artefact is kept
 # in build/second-build/.
@@ -42,27 +44,53 @@ case $(locale 2>/dev/null | sed -n 's/^LC_CTYPE="*\([^"]*\)"*$/\1/p') in
   *) other_locale=C.UTF-8 ;;
 esac
 
-clone="$SCRATCH/elsewhere/zorbel"
-git clone -q --no-checkout "$source_dir" "$clone" 2>"$SCRATCH/git.log" ||
+# Whoever runs the test, the second build is not root's.
+as_builder=""
+builder=$(id -un)
+if [ "$(id -u)" = 0 ]; then
+  builder=zorbel-rebuild
+  if ! id -u "$builder" >/dev/null 2>&1; then
+    command -v useradd >/dev/null ||
+      fail "useradd is needed to make the user $builder (Debian: passwd)"
+    useradd --system --user-group --no-create-home --home-dir /nonexistent \
+      --shell /usr/sbin/nologin "$builder" || fail "cannot make the unprivileged user $builder"
+  fi
+  command -v setpriv >/dev/null ||
+    fail "setpriv is needed to build as $builder (Debian: util-linux)"
+  as_builder="setpriv --reuid=$builder --regid=$builder --clear-groups --"
+fi
+
+elsewhere="$SCRATCH/elsewhere"
+clone="$elsewhere/zorbel"
+# Copies, not links to the objects of the first tree, which the change of owner would reach.
+git clone -q --no-hardlinks --no-checkout "$source_dir" "$clone" 2>"$SCRATCH/git.log" ||
   fail "git clone: $(cat "$SCRATCH/git.log")"
 git -C "$clone" checkout -q "$commit" 2>"$SCRATCH/git.log" ||
   fail "git checkout $commit: $(cat "$SCRATCH/git.log")"
+mkdir "$elsewhere/home"
+if [ -n "$as_builder" ]; then
+  chown -R "$builder:" "$elsewhere" || fail "cannot give $elsewhere to $builder"
+  chmod o+x "$SCRATCH"
+fi
 
 presets=$(for artefact in "$@"; do echo "$artefact" | cut -d/ -f2; done | sort -u)
-(
-  umask "$other_umask"
-  export TZ="$other_zone" LC_ALL="$other_locale" LANG="$other_locale" CCACHE_DISABLE=1
-  unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER SOURCE_DATE_EPOCH
-  cd "$clone"
-  for preset in $presets; do
-    # Only what the packages hold: no tests.
-    cmake --preset "$preset" -DZORBEL_BUILD_TESTS=OFF >"$SCRATCH/$preset.log" 2>&1 &&
-      cmake --build --preset "$preset" --target zorbel_project >>"$SCRATCH/$preset.log" 2>&1 &&
-      (cd "build/$preset" && cpack >>"$SCRATCH/$preset.log" 2>&1) ||
-      fail "the second build of $preset failed: $(tail -n 5 "$SCRATCH/$preset.log" | tr '\n' ' ')"
-  done
-) || exit 1
-echo "built $commit again in $clone with umask $other_umask, TZ=$other_zone, LC_ALL=$other_locale"
+for preset in $presets; do
+  # Only what the packages hold: no tests.
+  # shellcheck disable=SC2016  # expanded by the builder's shell
+  TZ="$other_zone" LC_ALL="$other_locale" LANG="$other_locale" CCACHE_DISABLE=1 \
+    HOME="$elsewhere/home" $as_builder sh -c '
+      umask "$1"
+      unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER SOURCE_DATE_EPOCH
+      cd "$2" &&
+        cmake --preset "$3" -DZORBEL_BUILD_TESTS=OFF &&
+        cmake --build --preset "$3" --target zorbel_project &&
+        cd "build/$3" && cpack' sh "$other_umask" "$clone" "$preset" \
+      >"$elsewhere/$preset.log" 2>&1 ||
+    fail "the second build of $preset, as $builder, failed:" \
+      "$(tail -n 5 "$elsewhere/$preset.log" | tr '\n' ' ')"
+done
+echo "built $commit again in $clone as $builder, with umask $other_umask, TZ=$other_zone," \
+  "LC_ALL=$other_locale"
 
 same=0 total=0 report=""
 for artefact in "$@"; do

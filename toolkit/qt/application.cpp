@@ -170,6 +170,7 @@ void QtApplicationDriver::Initialize() {
   qInstallMessageHandler(WriteMessage);
   ForgoALaunchedSessionBus();
   app_ = std::make_unique<QApplication>(argc_, argv_);
+  session_bus_ = ConnectSessionBusAhead();
   QApplication::setApplicationName(QString::fromStdString(program_name_));
   // The core decides when the program ends: when its main form closes.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "toolkit/drivers.h"
 #include "translations.h"
@@ -33,6 +34,8 @@ class QtApplicationDriver final : public ApplicationDriver {
   std::unique_ptr<QApplication> app_;
   // Goes before the application it is installed in.
   std::unique_ptr<QtTranslations> translations_;
+  // Joined before the application goes (see session_bus.h).
+  std::jthread session_bus_;
 };
 
 }  // namespace toolkit::qt

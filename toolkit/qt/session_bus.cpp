@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QDBusConnection>
+
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +22,11 @@ void ForgoALaunchedSessionBus() {
   // An address of no known kind: libdbus answers that it cannot connect, and Qt goes on without
   // a bus, as it does where libdbus cannot launch one.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+std::jthread ConnectSessionBusAhead() {
+  // Qt keeps the connection for the rest of the process; any thread may ask for it.
+  return std::jthread([] { QDBusConnection::sessionBus(); });
 }
 
 }  // namespace toolkit::qt

@@ -1,6 +1,8 @@
 // The user's session bus, or none: never one started for this program alone.
 #pragma once
 
+#include <thread>
+
 namespace toolkit::qt {
 
 // Where the environment names no session bus and the user has none at $XDG_RUNTIME_DIR/bus,
@@ -10,5 +12,11 @@ namespace toolkit::qt {
 // programs through the session's own bus), so then the program goes without one. Call before
 // the QApplication is made.
 void ForgoALaunchedSessionBus();
+
+// Qt's accessibility bridge connects to the session bus when the first control is made, before
+// the window is shown, and waits there for the handshake and the bus's first replies. Asked for
+// on a thread of its own as soon as the QApplication exists, the connection is made while the
+// program builds its window, and the bridge finds it ready. The thread ends once it is made.
+std::jthread ConnectSessionBusAhead();
 
 }  // namespace toolkit::qt
