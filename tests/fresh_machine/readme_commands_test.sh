@@ -23,6 +23,9 @@ for tool in mmdebstrap git unshare chroot; do
   command -v "$tool" >/dev/null ||
     fail "$tool is needed (Debian packages mmdebstrap, git, util-linux, coreutils)"
 done
+# Each command's mounts are kept to its own namespace by making / private there, which only a
+# mount point can be (in a chroot, / is often not one).
+mountpoint -q / || fail "/ is not a mount point here (a chroot?): bind-mount the root onto itself"
 grep -qw overlay /proc/filesystems || modprobe overlay 2>/dev/null ||
   fail "the kernel offers no overlay file system, on which each command gets a fresh system"
 sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
