@@ -1,7 +1,5 @@
 #include "component_classes.h"
 
-#include <algorithm>
-
 #include "toolkit/button.h"
 #include "toolkit/color_dialog.h"
 #include "toolkit/timer.h"
@@ -26,8 +24,11 @@ constexpr ComponentClass kComponentClasses[] = {
 }  // namespace
 
 const ComponentClass* FindComponentClass(std::string_view name) {
-  const auto* found = std::ranges::find(kComponentClasses, name, &ComponentClass::name);
-  return found == std::end(kComponentClasses) ? nullptr : found;
+  // Not std::ranges::find: the browser build's standard library has no ranges algorithms.
+  for (const ComponentClass& known : kComponentClasses) {
+    if (known.name == name) return &known;
+  }
+  return nullptr;
 }
 
 }  // namespace toolkit

@@ -108,7 +108,8 @@ var openColorChooser = (() => {
   function element(tag, className, attributes) {
     const e = document.createElement(tag);
     if (className) e.className = className;
-    for (const [name, value] of Object.entries(attributes || {})) e.setAttribute(name, value);
+    // (Not a destructuring for-of: the build's script optimiser cannot print one.)
+    Object.entries(attributes || {}).forEach((entry) => e.setAttribute(entry[0], entry[1]));
     return e;
   }
 
@@ -267,10 +268,10 @@ var openColorChooser = (() => {
 
     const numbers = element('div', 'zc-numbers');
     const boxes = {};
-    for (const [key, label, max] of [
+    [
       ['hue', 'Hue:', MAX_HUE], ['sat', 'Sat:', HLS_MAX], ['lum', 'Lum:', HLS_MAX],
       ['red', 'Red:', RGB_MAX], ['green', 'Green:', RGB_MAX], ['blue', 'Blue:', RGB_MAX],
-    ]) {
+    ].forEach(([key, label, max]) => {
       const labelElement = element('label', 'zc-number-label', {for: `${id}-${key}`});
       labelElement.textContent = w(label);
       const box = element('input', 'zc-number', {
@@ -283,7 +284,7 @@ var openColorChooser = (() => {
       pair.append(labelElement, box);
       numbers.append(pair);
       boxes[key] = box;
-    }
+    });
     const values = element('div', 'zc-values');
     values.append(swatch, numbers);
 

@@ -1,0 +1,35 @@
+#include "canvas.h"
+
+#include <string>
+
+#include "page_calls.h"
+
+namespace toolkit::web {
+
+namespace {
+
+enum Measure { kWidth = 0, kCellHeight = 1 };
+
+}  // namespace
+
+void WebCanvasDriver::FillRect(const TRect& rect, TColor color) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  zorbel_canvas_fill(form_, rect.Left, rect.Top, rect.Right, rect.Bottom, color);
+}
+
+void WebCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& font,
+                              std::optional<TColor> cell_color) {
+  zorbel_canvas_text(form_, x, y, std::string(text).c_str(), font.Name.c_str(), font.Height,
+                     FontStyleBits(font), font.Color, cell_color ? 1 : 0, cell_color.value_or(0));
+}
+
+TSize WebCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
+  const std::string line(text);
+  const auto measure = [&](int what) {
+    return zorbel_canvas_measure(form_, line.c_str(), font.Name.c_str(), font.Height,
+                                 FontStyleBits(font), what);
+  };
+  return {measure(kWidth), measure(kCellHeight)};
+}
+
+}  // namespace toolkit::web

@@ -1,0 +1,56 @@
+// The page's one event loop. The browser's main thread must never block, so the program waits
+// for its next event in one place, zorbel_wait_event, which suspends the C++ stack and gives the
+// browser its turn. Every event (a click, a tick, a dialog's answer, the close box) arrives
+// through that wait, in the main loop and in each modal loop inside it alike, as on a desktop;
+// nothing calls into C++ while it waits.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "toolkit/event_sink.h"
+
+namespace toolkit::web {
+
+enum class PageEventKind { Click = 0, Timer = 1, Close = 2, Answer = 3 };
+
+class EventLoop {
+ public:
+  // The page has one loop, as a desktop process has one message queue.
+  static EventLoop& Page();
+
+  // A new id for an element, timer or dialog, and the component its events go to (none for a
+  // dialog, whose answer ends its own modal loop).
+  int Register(EventSink* sink);
+  // Also forgets an answer the dialog `id` was given and did not take.
+  void Unregister(int id);
+
+  // Delivers events until End.
+  void Run();
+  // Delivers events until the dialog `id` answers; its value, or nothing once the program ends.
+  std::optional<int> RunUntilAnswered(int id);
+  // Ends Run and every modal loop.
+  void End();
+  bool Ended() const { return ended_; }
+
+ private:
+  EventLoop() = default;
+  struct Event {
+    PageEventKind kind;
+    int target;
+    int value;
+  };
+  // The next event, or nothing once the page has ended.
+  std::optional<Event> Next();
+  void Deliver(const Event& event);
+
+  // Answers that came while an inner modal loop ran, kept for the loop of their dialog.
+  std::unordered_map<int, int> answers_;
+  // An event names its target by id; one whose id is not here (a stopped timer's tick, a
+  // destroyed button's click) is dropped.
+  std::unordered_map<int, EventSink*> targets_;
+  int next_id_ = 1;
+  bool ended_ = false;
+};
+
+}  // namespace toolkit::web

@@ -1,0 +1,62 @@
+#include "form.h"
+
+#include <string>
+
+#include "event_loop.h"
+#include "page_calls.h"
+
+namespace toolkit::web {
+
+namespace {
+
+enum Measure { kClientWidth = 0, kClientHeight = 1, kLeft = 2, kTop = 3 };
+
+}  // namespace
+
+int FontStyleBits(const TFont& font) {
+  return (font.Style.Contains(fsBold) ? 1 : 0) | (font.Style.Contains(fsItalic) ? 2 : 0) |
+         (font.Style.Contains(fsUnderline) ? 4 : 0) | (font.Style.Contains(fsStrikeOut) ? 8 : 0);
+}
+
+WebFormDriver::WebFormDriver(EventSink& form) : id_(EventLoop::Page().Register(&form)) {
+  zorbel_form_create(id_);
+}
+
+WebFormDriver::~WebFormDriver() {
+  EventLoop::Page().Unregister(id_);
+  zorbel_element_destroy(id_);
+}
+
+void WebFormDriver::SetName(std::string_view name) {
+  zorbel_element_set_name(id_, std::string(name).c_str());
+}
+
+void WebFormDriver::SetCaption(std::string_view caption) {
+  zorbel_element_set_caption(id_, std::string(caption).c_str());
+}
+
+void WebFormDriver::SetBounds(int left, int top, int client_width, int client_height) {
+  zorbel_element_set_bounds(id_, left, top, client_width, client_height);
+}
+
+void WebFormDriver::SetFont(const TFont& font) {
+  zorbel_form_set_font(id_, font.Name.c_str(), font.Height, FontStyleBits(font));
+}
+
+void WebFormDriver::Show() {
+  zorbel_form_show(id_, 1);
+}
+
+void WebFormDriver::Hide() {
+  zorbel_form_show(id_, 0);
+}
+
+TSize WebFormDriver::ClientSize() const {
+  return {zorbel_form_measure(id_, kClientWidth), zorbel_form_measure(id_, kClientHeight)};
+}
+
+TPoint WebFormDriver::Position() const {
+  return {zorbel_form_measure(id_, kLeft), zorbel_form_measure(id_, kTop)};
+}
+
+}  // namespace toolkit::web

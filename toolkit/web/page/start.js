@@ -1,0 +1,101 @@
+// Loading the program and saying how it went. A failure is never a blank page: a browser
+// without WebAssembly, a file that fails to load, or a program that cannot start each shows one
+// line in the page, and the console says what failed. When the program ends, the page says so
+// and nothing of it runs any more.
+var PageStatus = {
+  lastError: "",
+  finished: false,
+
+  // The program is named after its WebAssembly file.
+  programName() {
+    const file = String(wasmBinaryFile).split(/[/?#]/).filter(Boolean).pop() || "";
+    return file.replace(/\.wasm$/, "");
+  },
+
+  iconUrl() {
+    const link = document.querySelector("link[rel~=icon]");
+    return link ? link.href : "";
+  },
+
+  show(text, state) {
+    const line = document.getElementById("status");
+    if (!line) return;
+    line.textContent = "";
+    line.append(text);
+    if (state === "ended") {
+      line.append(" ");
+      const again = document.createElement("a");
+      again.href = location.href;
+      again.textContent = "Start it again";
+      line.append(again);
+    }
+    line.dataset.state = state;
+    line.hidden = false;
+  },
+
+  fail(text) {
+    if (this.finished) return;
+    this.finished = true;
+    PageEvents.end();
+    console.error("zorbel: " + text);
+    this.show(text, "failed");
+  },
+
+  ended(code) {
+    if (this.finished) return;
+    this.finished = true;
+    PageEvents.end();
+    document.title = "Ended: " + document.title;
+    if (code === 0) {
+      this.show("The program has ended.", "ended");
+    } else {
+      const why = this.lastError ? ": " + this.lastError : "";
+      console.error("zorbel: the program ended with status " + code + why);
+      this.show("The program ended after an error" + why, "ended");
+    }
+  },
+};
+
+Module["printErr"] = (text) => {
+  console.error(text);
+  PageStatus.lastError = text;
+};
+
+Module["onAbort"] = (what) => {
+  if (typeof WebAssembly !== "object") {
+    PageStatus.fail("This browser cannot run the program: it has no WebAssembly.");
+  } else {
+    PageStatus.fail("The program could not be loaded: " + what);
+  }
+};
+
+// The WebAssembly is fetched here, so that a failure says which file and why.
+// It compiles as it arrives where the server sends it as WebAssembly.
+Module["instantiateWasm"] = (imports, receive) => {
+  const url = wasmBinaryFile;
+  const compile = (response) => {
+    if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
+    const type = response.headers.get("Content-Type") || "";
+    if (type.startsWith("application/wasm") && WebAssembly.instantiateStreaming) {
+      return WebAssembly.instantiateStreaming(response, imports);
+    }
+    return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+  };
+  fetch(url, {credentials: "same-origin"})
+      .then(compile)
+      .then((result) => receive(result.instance))
+      .catch((error) => PageStatus.fail("The program could not be loaded: " + error.message));
+  return {};
+};
+
+// main() returns only once the program has ended; while it waits for events it is suspended,
+// and the runtime hands its return value to the promise whenDone gives.
+Module["postRun"] = () => {
+  if (!Asyncify.currData) {
+    PageStatus.ended(EXITSTATUS);
+    return;
+  }
+  Asyncify.whenDone().then(
+      (code) => PageStatus.ended(code),
+      (error) => PageStatus.fail("The program stopped: " + error));
+};

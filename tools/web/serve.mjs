@@ -1,0 +1,55 @@
+// Serves a folder on 127.0.0.1, on a free port unless one is given, and prints its address:
+//   node serve.mjs FOLDER [PORT]
+// Files only, read-only, nothing outside the folder; WebAssembly with its own MIME type, which
+// browsers need to compile it as it arrives.
+import {createReadStream} from "node:fs";
+import {stat} from "node:fs/promises";
+import {createServer} from "node:http";
+import {extname, join, normalize, resolve, sep} from "node:path";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".ico": "image/x-icon",
+  ".png": "image/png",
+  ".css": "text/css; charset=utf-8",
+};
+
+export function servePage(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+    const inside = file === root || file.startsWith(root + sep);
+    const info = inside ? await stat(file).catch(() => null) : null;
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      response.writeHead(405, {Allow: "GET, HEAD"}).end();
+    } else if (info === null || !info.isFile()) {
+      response.writeHead(404, {"Content-Type": "text/plain"}).end("Not found\n");
+    } else {
+      response.writeHead(200, {
+        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+        "Content-Length": info.size,
+        "Cache-Control": "no-store",
+      });
+      if (request.method === "HEAD") response.end();
+      else createReadStream(file).pipe(response);
+    }
+  });
+  return new Promise((done, failed) => {
+    server.once("error", failed);
+    server.listen(port, "127.0.0.1", () => done(server));
+  });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const [folder, port] = process.argv.slice(2);
+  if (!folder) {
+    console.error("usage: node serve.mjs FOLDER [PORT]");
+    process.exit(2);
+  }
+  const server = await servePage(folder, Number(port || 0));
+  console.log(`http://127.0.0.1:${server.address().port}/`);
+}
