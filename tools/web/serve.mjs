@@ -1,7 +1,9 @@
-// Serves a folder on 127.0.0.1, on a free port unless one is given, and prints its address:
-//   node serve.mjs FOLDER [PORT]
+// Serves a folder on 127.0.0.1, on a free port unless one is given, and prints its address;
+// with --open, opens it in the desktop's browser. Serves until interrupted:
+//   node serve.mjs FOLDER [PORT] [--open]
 // Files only, read-only, nothing outside the folder; WebAssembly with its own MIME type, which
 // browsers need to compile it as it arrives.
+import {spawn} from "node:child_process";
 import {createReadStream} from "node:fs";
 import {stat} from "node:fs/promises";
 import {createServer} from "node:http";
@@ -45,11 +47,18 @@ export function servePage(folder, port = 0) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [folder, port] = process.argv.slice(2);
+  const options = process.argv.slice(2).filter((a) => a.startsWith("--"));
+  const [folder, port] = process.argv.slice(2).filter((a) => !a.startsWith("--"));
   if (!folder) {
-    console.error("usage: node serve.mjs FOLDER [PORT]");
+    console.error("usage: node serve.mjs FOLDER [PORT] [--open]");
     process.exit(2);
   }
   const server = await servePage(folder, Number(port || 0));
-  console.log(`http://127.0.0.1:${server.address().port}/`);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  console.log(`zorbel: serving ${folder} at ${address} until Ctrl-C`);
+  if (options.includes("--open")) {
+    const opener = spawn("xdg-open", [address], {stdio: "ignore", detached: true});
+    opener.on("error", () => console.log(`zorbel: open ${address} in a browser`));
+    opener.unref();
+  }
 }

@@ -1,0 +1,59 @@
+// Starts one of Debian's browsers, headless, for the page's pictures and tests: Chromium through
+// the DevTools protocol, Firefox through WebDriver BiDi. The browser starts with a profile of its
+// own, which goes with it, and without the background traffic a closed network refuses.
+import {existsSync, mkdtempSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import puppeteer from "puppeteer-core";
+
+export {puppeteer};
+
+const BROWSERS = {
+  chromium: {
+    executable: "/usr/bin/chromium",
+    package: "chromium",
+    args: (profile) => [
+      `--user-data-dir=${profile}`,
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--disable-quic",
+      "--no-first-run",
+      "--no-default-browser-check",
+      "--font-render-hinting=none",
+    ],
+  },
+  firefox: {
+    executable: "/usr/bin/firefox-esr",
+    package: "firefox-esr",
+    args: (profile) => ["--profile", profile],
+  },
+};
+
+// The browser's page size: the window and room around it.
+export const VIEWPORT = {width: 800, height: 660};
+
+export async function launchBrowser(name = "chromium", options = {}) {
+  const browser = BROWSERS[name];
+  if (browser === undefined) throw new Error(`no browser called '${name}' (chromium or firefox)`);
+  if (!existsSync(browser.executable)) {
+    throw new Error(`${browser.executable} is missing (apt-get install ${browser.package})`);
+  }
+  const profile = mkdtempSync(join(tmpdir(), `zorbel-${name}-`));
+  const launched = await puppeteer.launch({
+    browser: name === "firefox" ? "firefox" : "chrome",
+    executablePath: browser.executable,
+    headless: true,
+    args: browser.args(profile),
+    defaultViewport: {...VIEWPORT, deviceScaleFactor: options.scale || 1},
+  });
+  // The profile goes once the browser has gone; it may still be writing as the connection closes.
+  const close = launched.close.bind(launched);
+  launched.close = async () => {
+    await close();
+    rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+  };
+  return launched;
+}
