@@ -5,18 +5,19 @@
 # namespace that goes away with the command), so that each must install all it uses by itself:
 #   ./zorbel run             status 0 and its five pictures of the Linux build
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
+#   ./zorbel run --web       status 0 and its five pictures of the browser build
 #   ./zorbel package         status 0 and a SHA256SUMS that lists the three packages
 #   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs
 # This machine's downloaded .debs and its compiler cache are lent to the system: they save time,
 # and cannot stand in for a package that a command fails to install. The commit is cloned into the
 # same path as here, so that the compiler cache knows its compile commands.
-#   readme_commands_test.sh SOURCE_DIR [COMMAND...]   (COMMAND: run, run-windows, package, bench;
-#                                                      all four by default)
+#   readme_commands_test.sh SOURCE_DIR [COMMAND...]   (COMMAND: run, run-windows, run-web,
+#                                                      package, bench; all five by default)
 set -eu
 . "$(dirname "$0")/../package/support.sh"
 source_dir=$(cd "$1" && pwd)
 shift
-[ $# -gt 0 ] || set -- run run-windows package bench
+[ $# -gt 0 ] || set -- run run-windows run-web package bench
 
 [ "$(id -u)" -eq 0 ] || fail "the test makes a Debian system and mounts in it: run it as root"
 for tool in mmdebstrap git unshare chroot; do
@@ -121,6 +122,10 @@ for command in "$@"; do
       try_command run-windows "./zorbel run --windows" &&
         expect "./zorbel run --windows left no five pictures in build/screenshots/windows" \
           count_pictures "$(left run-windows build/screenshots/windows)" ;;
+    run-web)
+      try_command run-web "./zorbel run --web" &&
+        expect "./zorbel run --web left no five pictures in build/screenshots/web" \
+          count_pictures "$(left run-web build/screenshots/web)" ;;
     package)
       try_command package "./zorbel package" &&
         expect "./zorbel package left no SHA256SUMS listing the .deb, the ZIP and the installer" \
