@@ -19,7 +19,19 @@ try {
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   const named = (name) => `[data-name="${name}"]`;
   const go = await page.waitForSelector(named("go_button"), {visible: true});
-  const shot = (file) => page.screenshot({path: join(out, file)});
+  // Each picture shows the window and whatever dialog is open over it.
+  const shot = async (file) => {
+    const clip = await page.evaluate(() => {
+      const parts = [...document.querySelectorAll(".zw-frame, dialog[open]")];
+      const boxes = parts.map((e) => e.getBoundingClientRect());
+      const left = Math.min(...boxes.map((b) => b.left));
+      const top = Math.min(...boxes.map((b) => b.top));
+      const right = Math.max(...boxes.map((b) => b.right));
+      const bottom = Math.max(...boxes.map((b) => b.bottom));
+      return {x: left, y: top, width: right - left, height: bottom - top};
+    });
+    await page.screenshot({path: join(out, file), clip});
+  };
   await shot("1-started.png");
   // The animation is 50 ticks of 20 ms: a picture at about a third of the way.
   await go.click();
@@ -29,13 +41,13 @@ try {
   await shot("3-greeting.png");
   await page.click(named("colour_button"));
   const chooser = await page.waitForSelector(named("toolkit_color_chooser"), {visible: true});
-  await shot("4-chooser.png");
-  // Pure red, typed in, then OK: refused with the message.
+  // Pure red, typed in; then OK: refused with the message.
   for (const [field, value] of [["red", "255"], ["green", "0"], ["blue", "0"]]) {
     const box = await chooser.$(named(field));
     await box.click({clickCount: 3});
     await box.type(value);
   }
+  await shot("4-chooser.png");
   await (await chooser.$(named("ok"))).click();
   await page.waitForSelector(named("toolkit_message_box"), {visible: true});
   await shot("5-refusal.png");

@@ -12,6 +12,19 @@ var PageBoxes = {
     return frame && frame.isConnected ? frame : PageFrames.desktop || document.body;
   },
 
+  // As on a desktop, a dialog opens centred over its owner's frame, kept on the page.
+  centreOver(dialog, owner) {
+    const frame = PageFrames.node(owner);
+    if (!frame || !frame.isConnected || frame.hidden) return;
+    const f = frame.getBoundingClientRect();
+    const d = dialog.getBoundingClientRect();
+    dialog.style.margin = "0";
+    dialog.style.right = "auto";
+    dialog.style.bottom = "auto";
+    dialog.style.left = Math.round(Math.max(0, f.left + (f.width - d.width) / 2)) + "px";
+    dialog.style.top = Math.round(Math.max(0, f.top + (f.height - d.height) / 2)) + "px";
+  },
+
   answer(id, value) {
     const dialog = this.open.get(id);
     if (dialog === undefined || dialog.answered) return;
@@ -56,6 +69,7 @@ var PageBoxes = {
     this.host(owner).appendChild(box);
     this.open.set(id, {element: box, answered: false, close: () => box.remove()});
     box.showModal();
+    this.centreOver(box, owner);
     ok.focus();
     console.log(caption + ": " + text);
     if (kind !== 0) PageStatus.lastError = text;
@@ -75,10 +89,13 @@ var PageBoxes = {
     if (typeof HTMLDialogElement !== "function") return 0;
     const dialog = {answered: false, answer: null, close: null};
     this.open.set(id, dialog);
-    dialog.close = openColorChooser(this.host(owner), {title, color, custom}, (answer) => {
+    const host = this.host(owner);
+    dialog.close = openColorChooser(host, {title, color, custom}, (answer) => {
       dialog.answer = answer;
       this.answer(id, answer ? this.OK : 0);
     });
+    const chooser = host.querySelector("dialog[data-name=toolkit_color_chooser]:last-of-type");
+    if (chooser) this.centreOver(chooser, owner);
     return 1;
   },
 
