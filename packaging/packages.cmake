@@ -1,5 +1,5 @@
 # The packages `cpack` makes in <build tree>/packages: a Debian package of the Linux build; a ZIP
-# and an installer of the Windows build.
+# and an installer of the Windows build; a ZIP of the browser build's static site.
 set(CPACK_PACKAGE_NAME zorbel)
 # The values reach cpack as they are written here, NSIS commands included.
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -26,7 +26,13 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_packages.cma
 # Start-menu entry: the executable and its caption.
 set(CPACK_PACKAGE_EXECUTABLES zorbel_project "Trial Program for Zorbel")
 
-if(WIN32)
+if(EMSCRIPTEN)
+  # The site, for any static web server that sends .wasm files as application/wasm.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-web)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  set(ZORBEL_WEB_ARCHIVE ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip PARENT_SCOPE)
+elseif(WIN32)
   set(CPACK_GENERATOR "ZIP;NSIS")
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   # A 64-bit installer for the 64-bit program: it installs under "Program Files" and registers

@@ -6,7 +6,7 @@
 #   ./zorbel run             status 0 and its five pictures of the Linux build
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
 #   ./zorbel run --web       status 0 and its five pictures of the browser build
-#   ./zorbel package         status 0 and a SHA256SUMS that lists the three packages
+#   ./zorbel package         status 0 and a SHA256SUMS that lists the four packages
 #   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs
 # This machine's downloaded .debs and its compiler cache are lent to the system: they save time,
 # and cannot stand in for a package that a command fails to install. The commit is cloned into the
@@ -107,7 +107,7 @@ expect() {  # what-failed condition...
 }
 count_pictures() { [ "$(find "$1" -name '*.png' 2>/dev/null | wc -l)" -eq 5 ]; }
 lists_packages() {
-  for package in zorbel_ zorbel-.*-win64.zip zorbel-.*-win64.exe; do
+  for package in zorbel_ zorbel-.*-win64.zip zorbel-.*-win64.exe zorbel-.*-web.zip; do
     grep -q " $package" "$1" 2>/dev/null || return 1
   done
 }
@@ -128,7 +128,7 @@ for command in "$@"; do
           count_pictures "$(left run-web build/screenshots/web)" ;;
     package)
       try_command package "./zorbel package" &&
-        expect "./zorbel package left no SHA256SUMS listing the .deb, the ZIP and the installer" \
+        expect "./zorbel package left no SHA256SUMS listing the .deb, the ZIPs and the installer" \
           lists_packages "$(left package build/release/SHA256SUMS)" ;;
     bench)
       try_command bench "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ./zorbel bench" &&
