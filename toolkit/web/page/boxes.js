@@ -90,13 +90,30 @@ var PageBoxes = {
     const dialog = {answered: false, answer: null, close: null};
     this.open.set(id, dialog);
     const host = this.host(owner);
-    dialog.close = openColorChooser(host, {title, color, custom}, (answer) => {
+    const words = this.chooserWords();
+    dialog.close = openColorChooser(host, {title, color, custom, words}, (answer) => {
       dialog.answer = answer;
       this.answer(id, answer ? this.OK : 0);
     });
     const chooser = host.querySelector("dialog[data-name=toolkit_color_chooser]:last-of-type");
+    if (chooser && words.direction) chooser.dir = words.direction;
     if (chooser) this.centreOver(chooser, owner);
     return 1;
+  },
+
+  // The chooser speaks the browser's language where Qt's catalogues have its words: the first of
+  // the user's languages that they have, as de-AT finds de and pt-BR pt_BR.
+  chooserWords() {
+    for (const tag of navigator.languages || [navigator.language]) {
+      const [language, region] = String(tag).split("-");
+      for (const name of [region ? `${language}_${region.toUpperCase()}` : null, language]) {
+        if (name && Object.prototype.hasOwnProperty.call(ChooserCatalogue, name)) {
+          return ChooserCatalogue[name];
+        }
+      }
+      if (language === "en") break;
+    }
+    return {};
   },
 
   chooserAnswer(id) {
