@@ -50,6 +50,12 @@ fi
 git clone -q --no-checkout "$source_dir" "$base$source_dir" 2>"$SCRATCH/git.log" &&
   git -C "$base$source_dir" checkout -q "$commit" 2>>"$SCRATCH/git.log" ||
   fail "git could not clone $commit into the system: $(cat "$SCRATCH/git.log")"
+# The certificate authorities this machine's administrator added, which its network may need
+# (a proxy's): the system trusts them once the ca-certificates package is installed.
+if [ -d /usr/local/share/ca-certificates ]; then
+  cp -R /usr/local/share/ca-certificates/. "$base/usr/local/share/ca-certificates/" ||
+    fail "cannot lend this machine's certificate authorities to the system"
+fi
 echo "Debian 12 with git and $commit in $(($(date +%s) - start)) s"
 
 debs=/var/cache/apt/archives
