@@ -1,0 +1,68 @@
+// A colour chosen with the keyboard alone, as a user without a mouse chooses it: Tab to the
+// button, Space, the arrow keys in the grid of basic colours, Return; pure red is refused with
+// the message, whose OK takes Return too; then another colour, and the client area is cleared
+// to it.
+import assert from "node:assert/strict";
+import {test} from "node:test";
+import {CHOOSER} from "./chooser.mjs";
+import {sameColour} from "./pixels.mjs";
+import {named, sessionForFile, waitUntil} from "./session.mjs";
+
+const session = sessionForFile();
+
+const focused = (program) =>
+  program.page.evaluate(() => document.activeElement?.dataset.name || "");
+
+// The name of the focused element's nearest named part.
+const focusedPart = (program) =>
+  program.page.evaluate(() => document.activeElement?.closest("[data-name]")?.dataset.name || "");
+
+async function press(program, ...keys) {
+  for (const key of keys) await program.page.keyboard.press(key);
+}
+
+// Tabs until the focus is in the named part, at most `limit` times.
+async function tabTo(program, name, limit = 12) {
+  for (let i = 0; i < limit; ++i) {
+    if (await focusedPart(program) === name) return;
+    await press(program, "Tab");
+  }
+  assert.fail(`Tab never reached ${name}; the focus is on ${await focusedPart(program)}`);
+}
+
+const selectedBasic = (program) => program.page.$eval(named("basic_colors"),
+    (grid) => grid.querySelector("[aria-selected=true]")?.getAttribute("aria-label") || "");
+
+test("a colour is chosen with the keyboard alone, and pure red is refused on the way",
+    async () => {
+      const program = await session.open();
+      assert.equal(await focused(program), "go_button", "GO does not start with the focus");
+      await press(program, "Tab");
+      assert.equal(await focused(program), "colour_button");
+      await press(program, "Space");
+      await program.element(CHOOSER);
+      await tabTo(program, "basic_colors");
+      // From white, the last of the first row: two rows down and to the row's start is red.
+      await press(program, "ArrowDown", "ArrowDown", ...Array(7).fill("ArrowLeft"));
+      assert.match(await selectedBasic(program), /^red: /);
+      await press(program, "Enter");
+      await program.element("toolkit_message_box");
+      assert.equal(await focused(program), "ok");
+      await press(program, "Enter");
+      await program.gone("toolkit_message_box");
+      // The chooser comes back; navy is two rows down and five along from red.
+      await program.element(CHOOSER);
+      await tabTo(program, "basic_colors");
+      await press(program, "ArrowDown", "ArrowDown", ...Array(5).fill("ArrowRight"));
+      assert.match(await selectedBasic(program), /^navy: /);
+      await press(program, "Enter");
+      await program.gone(CHOOSER);
+      const navy = [0, 0, 128];
+      const cleared = await waitUntil(async () => {
+        const picture = await program.clientPicture();
+        return [[5, 5], [276, 100], [540, 300]].every(([x, y]) =>
+          sameColour(picture.at(x, y), navy));
+      });
+      assert.ok(cleared, "the client area was not cleared to navy");
+      await program.close();
+    });
