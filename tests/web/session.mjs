@@ -142,6 +142,14 @@ export class Program {
     return still;
   }
 
+  // The colour the page shows in the middle of a named element.
+  async colourOf(name) {
+    const element = await this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
+    const box = await element.boundingBox();
+    const middle = {x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2)};
+    return (await this.picture({...middle, width: 1, height: 1})).at(0, 0);
+  }
+
   async status() {
     return this.page.$eval("#status", (line) =>
       ({shown: !line.hidden, state: line.dataset.state || "", text: line.textContent}));
