@@ -42,6 +42,7 @@ export class Session {
     this.server = server;
     this.browser = browser;
     this.url = `http://127.0.0.1:${server.address().port}/`;
+    this.pageFolder = PAGE_FOLDER;
   }
 
   async close() {
