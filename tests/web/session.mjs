@@ -1,7 +1,7 @@
 // One browser for a file of cases, the page served from the build folder, and a fresh page of
 // the program for each case, worked with the browser's own mouse and keys and read as pixels.
 import {fileURLToPath} from "node:url";
-import {launchBrowser} from "../../tools/web/browser.mjs";
+import {VIEWPORT, launchBrowser} from "../../tools/web/browser.mjs";
 import {servePage} from "../../tools/web/serve.mjs";
 import {Picture} from "./pixels.mjs";
 
@@ -50,11 +50,12 @@ export class Session {
     this.server.close();
   }
 
-  // A new page of the program. `prepare(page)` runs before it loads (a browser that refuses
-  // something, answers of its own); unless `waitForWindow` is false, it returns once the
-  // window is shown.
-  async open({prepare, waitForWindow = true} = {}) {
+  // A new page of the program, at `scale` device pixels a CSS px. `prepare(page)` runs before
+  // it loads (a browser that refuses something, answers of its own); unless `waitForWindow` is
+  // false, it returns once the window is shown.
+  async open({prepare, waitForWindow = true, scale = 1} = {}) {
     const page = await this.browser.newPage();
+    if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
     const program = new Program(page);
     if (prepare) await prepare(page);
     await page.goto(this.url);
