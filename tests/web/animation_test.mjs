@@ -4,10 +4,10 @@
 // on the canvas: more of them one after the other than a run of fewer, longer steps could show.
 // Only lower bounds on time: how much longer a busy machine takes is for bench/.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 import {GO_BUTTON, expectGreeting, redInk, waitForGreeting} from "./layout.mjs";
 import {describe as where} from "./pixels.mjs";
-import {STEP_LIMIT, Session, pause, waitUntil} from "./session.mjs";
+import {STEP_LIMIT, pause, sessionForFile, waitUntil} from "./session.mjs";
 
 const TICKS = 50;
 const TICK_SPACING = 20;
@@ -17,13 +17,7 @@ const SHOWN_JITTER = 40;
 // Where "Hello" travels, (4, 2) a tick, and the greeting ends: the client area above the buttons.
 const PATH = {x: 0, y: 0, width: 520, height: 140};
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // Watches the canvas at every frame the page paints, from now until the greeting (or the
 // limit), and keeps the red ink on the path at each: [time, ink or null] in the page's clock.
@@ -48,7 +42,9 @@ function watchFrames(path, limit) {
           for (let x = 0; x < width; ++x) {
             const i = (y * width + x) * 4;
             // Red as the tests call it, over the canvas's white.
-            if (data[i + 3] < 128 || data[i] < 200 || data[i + 1] > 80 || data[i + 2] > 80) continue;
+            const red = data[i + 3] >= 128 && data[i] >= 200 && data[i + 1] <= 80 &&
+                data[i + 2] <= 80;
+            if (!red) continue;
             left = Math.min(left, x);
             top = Math.min(top, y);
             right = Math.max(right, x);
@@ -79,7 +75,8 @@ describe("the run", () => {
     for (let i = 0; i < frames.length; ++i) {
       const [time, ink] = frames[i];
       if (ink === null) continue;
-      const shown = {tick: Math.floor(ink.x / 4), greeting: ink.width >= 150, offPath: 2 * ink.y - ink.x};
+      const shown =
+          {tick: Math.floor(ink.x / 4), greeting: ink.width >= 150, offPath: 2 * ink.y - ink.x};
       const last = sightings.at(-1);
       if (last && shown.tick < last.tick) wentBack += ` ${last.tick}->${shown.tick}`;
       if (!last || shown.tick > last.tick || shown.greeting) {
@@ -97,7 +94,8 @@ describe("the run", () => {
     const late = sightings.filter((s) => !s.greeting && s.tick >= TICKS).map((s) => s.tick);
     assert.deepEqual(late, [], "Hello still moving at or after the last step");
     assert.equal(last.tick, TICKS, `the greeting came after ${last.tick} steps`);
-    const oneByOne = sightings.filter((s, i) => i > 0 && s.tick === sightings[i - 1].tick + 1).length;
+    const oneByOne =
+        sightings.filter((s, i) => i > 0 && s.tick === sightings[i - 1].tick + 1).length;
     // A clock of 25 ticks or fewer, stepping twice as far, would show no step right after another.
     assert.ok(oneByOne > TICKS / 2,
         `of the ${sightings.length} steps seen, ${oneByOne} came right after the one before`);
@@ -109,19 +107,22 @@ describe("the run", () => {
       for (let j = i + 1; j < sightings.length; ++j) {
         const atMost = sightings[j].by - sightings[i].notBefore;
         if (atMost + SHOWN_JITTER < (sightings[j].tick - sightings[i].tick) * TICK_SPACING) {
-          tooClose.push(`${sightings[i].tick}..${sightings[j].tick} in at most ${Math.round(atMost)} ms`);
+          tooClose.push(
+              `${sightings[i].tick}..${sightings[j].tick} in at most ${Math.round(atMost)} ms`);
         }
       }
     }
     assert.deepEqual(tooClose, [], "ticks closer together than 20 ms");
     const run = last.by - pressed;
-    assert.ok(run >= TICKS * TICK_SPACING, `the greeting came at most ${Math.round(run)} ms after GO`);
+    assert.ok(run >= TICKS * TICK_SPACING,
+        `the greeting came at most ${Math.round(run)} ms after GO`);
 
     // The clock stopped with the greeting: nothing more is drawn.
     const greeting = await program.stillPicture();
     expectGreeting(greeting);
     await pause(10 * TICK_SPACING);
-    assert.ok((await program.clientPicture()).equals(greeting), "the picture changed after the greeting");
+    assert.ok((await program.clientPicture()).equals(greeting),
+        "the picture changed after the greeting");
     console.log(`${sightings.length} of ${TICKS} steps seen, ${oneByOne} right after the one ` +
         `before; the greeting within ${Math.round(run)} ms of GO`);
     await program.close();

@@ -1,15 +1,11 @@
 // The colour chooser as a user works it: typing a colour into its fields, or clicking a swatch.
-import {STEP_LIMIT, named} from "./session.mjs";
+import {named} from "./session.mjs";
 
 export const CHOOSER = "toolkit_color_chooser";
 
 // Waits for the chooser to be shown, and returns it.
 export async function awaitChooser(program) {
-  return program.page.waitForSelector(named(CHOOSER), {visible: true, timeout: STEP_LIMIT});
-}
-
-export async function awaitGone(program, name) {
-  await program.page.waitForSelector(named(name), {hidden: true, timeout: STEP_LIMIT});
+  return program.element(CHOOSER);
 }
 
 // Types [r, g, b] into the chooser's fields, each selected whole first, as a triple click does.

@@ -3,35 +3,33 @@
 // it, and GO greets on it; Cancel clears the greeting and keeps the colour; a colour added to the
 // custom ones is there when the chooser opens again.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
-import {CHOOSER, awaitChooser, awaitGone, clickInChooser, typeColour} from "./chooser.mjs";
+import {describe, test} from "node:test";
+import {CHOOSER, awaitChooser, clickInChooser, typeColour} from "./chooser.mjs";
 import {BUTTONS, COLOUR_BUTTON, GO_BUTTON, expectGreeting, waitForGreeting} from "./layout.mjs";
 import {RED, WHITE, countOutside, sameColour} from "./pixels.mjs";
-import {STEP_LIMIT, Session, named, waitUntil} from "./session.mjs";
+import {named, sessionForFile, waitUntil} from "./session.mjs";
 
 const TEAL = [0, 128, 128];
 const YELLOW = [255, 255, 0];
 const REFUSAL = "You have set the background colour to red. You will not see the red text on it.";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // How a colour is chosen: typed into the fields, or its basic swatch clicked; then OK.
 const typed = (rgb) => ({name: `${rgb} typed`, make: (program) => typeColour(program, rgb), rgb});
-const swatch = (index, rgb) =>
-  ({name: `basic swatch ${index}`, make: (program) => clickInChooser(program, `basic_${index}`), rgb});
+const swatch = (index, rgb) => ({
+  name: `basic swatch ${index}`,
+  make: (program) => clickInChooser(program, `basic_${index}`),
+  rgb,
+});
 const asShown = {name: "as shown", make: async () => {}, rgb: null};
 
 // Each visit clicks the colour button and makes its choices in the chooser in turn: red is
 // refused with a message box, after which the chooser opens again.
 const CASES = [
   {name: "teal, typed", visits: [[typed(TEAL)]], expected: TEAL},
-  {name: "red typed, refused, then yellow", visits: [[typed(RED), typed(YELLOW)]], expected: YELLOW},
+  {name: "red typed, refused, then yellow", visits: [[typed(RED), typed(YELLOW)]],
+    expected: YELLOW},
   {name: "red's swatch, refused, then yellow", visits: [[swatch(16, RED), swatch(18, YELLOW)]],
     expected: YELLOW},
   // The chooser's own colour is black; it opens on the window's white instead.
@@ -46,14 +44,13 @@ async function choose(program, choice, current) {
   await choice.make(program);
   if (choice.rgb) assert.deepEqual(await program.colourOf("current_color"), choice.rgb);
   await clickInChooser(program, "ok");
-  await awaitGone(program, CHOOSER);
+  await program.gone(CHOOSER);
   if (!choice.rgb || !sameColour(choice.rgb, RED)) return;
-  const box = await program.page.waitForSelector(named("toolkit_message_box"),
-      {visible: true, timeout: STEP_LIMIT});
+  const box = await program.element("toolkit_message_box");
   assert.equal(await box.$eval(".zw-caption", (e) => e.textContent), "zorbel_project");
   assert.equal(await box.$eval(".zw-box-text", (e) => e.textContent), REFUSAL);
   await (await box.$(named("ok"))).click();
-  await awaitGone(program, "toolkit_message_box");
+  await program.gone("toolkit_message_box");
 }
 
 // The client area outside the buttons, once all of it is `rgb`.
@@ -96,7 +93,7 @@ describe("the background colour", () => {
     await waitForGreeting(program);
     await program.clickOn(COLOUR_BUTTON);
     await clickInChooser(program, "cancel");
-    await awaitGone(program, CHOOSER);
+    await program.gone(CHOOSER);
     await expectCleared(program, TEAL);
     await program.close();
   });
@@ -112,7 +109,7 @@ describe("the background colour", () => {
     assert.ok(await waitUntil(async () => sameColour(await program.colourOf("custom_0"), mine)),
         `the first custom slot shows ${before}, not the colour added`);
     await clickInChooser(program, "ok");
-    await awaitGone(program, CHOOSER);
+    await program.gone(CHOOSER);
     await expectCleared(program, mine);
 
     await program.clickOn(COLOUR_BUTTON);

@@ -2,17 +2,11 @@
 // box says so, with OK, which goes on, and End Program, which ends the program. The close box
 // ends it too. An ended program leaves a line saying so, no window and no clock running.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 import {GO_BUTTON, expectGreeting, redInk, waitForGreeting} from "./layout.mjs";
-import {STEP_LIMIT, Session, named, waitUntil} from "./session.mjs";
+import {named, sessionForFile, waitUntil} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // Keeps count of the page's running intervals, and refuses new ones while zorbelRefuseTimers is
 // set, as a browser out of timers would.
@@ -38,8 +32,7 @@ const openCounted = (refuse) =>
   session.open({prepare: (page) => page.evaluateOnNewDocument(countIntervals, refuse)});
 
 async function awaitErrorBox(program) {
-  const box = await program.page.waitForSelector(named("toolkit_error_box"),
-      {visible: true, timeout: STEP_LIMIT});
+  const box = await program.element("toolkit_error_box");
   const text = await box.$eval(".zw-box-text p", (e) => e.textContent);
   const buttons = await box.$$eval("button", (all) => all.map((b) => b.dataset.name));
   assert.equal(text, "No timers available");
@@ -74,8 +67,7 @@ describe("the error box", () => {
       await program.clickOn(GO_BUTTON);
       const box = await awaitErrorBox(program);
       await goOn(program, box);
-      await program.page.waitForSelector(named("toolkit_error_box"),
-          {hidden: true, timeout: STEP_LIMIT});
+      await program.gone("toolkit_error_box");
       // The program answers: with the clock back, GO greets.
       await program.page.evaluate(() => {
         window.zorbelRefuseTimers = false;

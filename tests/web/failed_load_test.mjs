@@ -4,16 +4,10 @@
 import assert from "node:assert/strict";
 import {readFile} from "node:fs/promises";
 import {join} from "node:path";
-import {after, before, describe, test} from "node:test";
-import {STEP_LIMIT, Session, named, waitUntil} from "./session.mjs";
+import {describe, test} from "node:test";
+import {named, sessionForFile, waitUntil} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // Answers the page's requests for files ending in `suffix` with what `answer` makes of them.
 function answering(suffix, answer) {
@@ -67,7 +61,9 @@ const CASES = [
     prepare: answering(".wasm", () => descriptionChanged("Width = 553", "Width = 5x3")),
     errorBox: true,
     state: "ended",
-    line: /^The program ended after an error: The stored description of Tzorbel_form is not valid: line \d+: '5x3' is not a whole number \(property 'Width'\) Start it again$/,
+    line: new RegExp("^The program ended after an error: The stored description of " +
+        "Tzorbel_form is not valid: line \\d+: '5x3' is not a whole number \\(property " +
+        "'Width'\\) Start it again$"),
     console: /'5x3' is not a whole number/,
   },
 ];
@@ -77,8 +73,7 @@ describe("a failed load", () => {
     test(`${c.name}: one line says so`, async () => {
       const program = await session.open({prepare: c.prepare, waitForWindow: false});
       if (c.errorBox) {
-        const box = await program.page.waitForSelector(named("toolkit_error_box"),
-            {visible: true, timeout: STEP_LIMIT});
+        const box = await program.element("toolkit_error_box");
         const buttons = await box.$$eval("button", (all) => all.map((b) => b.dataset.name));
         assert.deepEqual(buttons, ["ok"], "the start-up error box offers more than OK");
         await (await box.$(named("ok"))).click();

@@ -3,19 +3,13 @@
 // dialog, the dialog itself answers the pointer and the keys, and the window behind it takes no
 // click.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
-import {CHOOSER, awaitChooser, awaitGone, clickInChooser, typeColour} from "./chooser.mjs";
+import {describe, test} from "node:test";
+import {CHOOSER, awaitChooser, clickInChooser, typeColour} from "./chooser.mjs";
 import {COLOUR_BUTTON, GO_BUTTON, redInk} from "./layout.mjs";
 import {describe as where, sameColour} from "./pixels.mjs";
-import {STEP_LIMIT, Session, named, pause, waitUntil} from "./session.mjs";
+import {named, pause, sessionForFile, waitUntil} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // Red ink on the canvas as the program drew it, under the dialog too; null before any drawing.
 async function canvasInk(program) {
@@ -39,7 +33,7 @@ const DIALOGS = [
     },
     async answer(program) {
       await clickInChooser(program, "cancel");
-      await awaitGone(program, CHOOSER);
+      await program.gone(CHOOSER);
     },
   },
   {
@@ -49,15 +43,14 @@ const DIALOGS = [
       await program.clickOn(COLOUR_BUTTON);
       await clickInChooser(program, "basic_16");
       await clickInChooser(program, "ok");
-      await program.page.waitForSelector(named("toolkit_message_box"),
-          {visible: true, timeout: STEP_LIMIT});
+      await program.element("toolkit_message_box");
     },
     async answer(program) {
       await program.click("ok");
-      await awaitGone(program, "toolkit_message_box");
+      await program.gone("toolkit_message_box");
       await typeColour(program, [255, 255, 255]);
       await clickInChooser(program, "ok");
-      await awaitGone(program, CHOOSER);
+      await program.gone(CHOOSER);
     },
   },
 ];

@@ -1,19 +1,13 @@
 // Nothing is kept between runs: a whole session leaves the page's origin without a cookie, a
 // stored item, a database or a cache, and the next visit starts as the first did.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
-import {CHOOSER, awaitChooser, awaitGone, clickInChooser, typeColour} from "./chooser.mjs";
+import {describe, test} from "node:test";
+import {CHOOSER, awaitChooser, clickInChooser, typeColour} from "./chooser.mjs";
 import {COLOUR_BUTTON, FACE, GO_BUTTON, waitForGreeting} from "./layout.mjs";
 import {WHITE, sameColour} from "./pixels.mjs";
-import {STEP_LIMIT, Session} from "./session.mjs";
+import {STEP_LIMIT, sessionForFile} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 const MINE = [10, 20, 30];
 
@@ -37,7 +31,7 @@ describe("a session", () => {
     await typeColour(program, MINE);
     await clickInChooser(program, "add_to_custom");
     await clickInChooser(program, "ok");
-    await awaitGone(program, CHOOSER);
+    await program.gone(CHOOSER);
     await program.clickOn(GO_BUTTON);
     await waitForGreeting(program);
     await program.click("toolkit_close_box");

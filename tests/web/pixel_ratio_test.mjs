@@ -2,20 +2,14 @@
 // greeting keep their places in CSS px, and the program draws at the screen's resolution, so
 // that the page shows its canvas pixel for pixel rather than a 1x drawing scaled up.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 import {BUTTONS, CLIENT, GO_BUTTON, GREETING_AREA, expectGreeting, redInk, waitForGreeting}
   from "./layout.mjs";
 import {WHITE, contains, countOutside, describe as where, isRed, sameColour, scaled}
   from "./pixels.mjs";
-import {Session} from "./session.mjs";
+import {sessionForFile} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 // Of the 2x2 blocks on even pixels that hold red ink, those holding more than one colour. A 1x
 // picture scaled up by two has none.
@@ -49,7 +43,8 @@ describe("at the device pixel ratio", () => {
   for (const ratio of [1, 2]) {
     test(`${ratio}: the greeting in place, drawn at the screen's resolution`, async () => {
       const program = await session.open({scale: ratio});
-      assert.deepEqual([program.client.width, program.client.height], [CLIENT.width, CLIENT.height]);
+      assert.deepEqual([program.client.width, program.client.height],
+          [CLIENT.width, CLIENT.height]);
       await program.clickOn(GO_BUTTON);
       const shown = await waitForGreeting(program, ratio);
       const buttons = BUTTONS.map((r) => scaled(r, ratio));

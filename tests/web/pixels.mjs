@@ -78,7 +78,8 @@ export const contains = (r, x, y) =>
   x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
 export const grown = (r, by) =>
   ({x: r.x - by, y: r.y - by, width: r.width + 2 * by, height: r.height + 2 * by});
-export const scaled = (r, k) => ({x: r.x * k, y: r.y * k, width: r.width * k, height: r.height * k});
+export const scaled = (r, k) =>
+  ({x: r.x * k, y: r.y * k, width: r.width * k, height: r.height * k});
 export const describe = (r) => (r ? `${r.width}x${r.height} at (${r.x}, ${r.y})` : "nothing");
 
 // The smallest rectangle inside `area`, outside `skip`, holding every pixel that matches.

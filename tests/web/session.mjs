@@ -1,12 +1,14 @@
 // One browser for a file of cases, the page served from the build folder, and a fresh page of
 // the program for each case, worked with the browser's own mouse and keys and read as pixels.
+import {after, before} from "node:test";
 import {fileURLToPath} from "node:url";
 import {VIEWPORT, launchBrowser} from "../../tools/web/browser.mjs";
 import {servePage} from "../../tools/web/serve.mjs";
 import {Picture} from "./pixels.mjs";
 
 // The page's folder: given by the test's registration, else the build folder's app/.
-const PAGE_FOLDER = process.env.ZORBEL_WEB_PAGE || fileURLToPath(new URL("../../app/", import.meta.url));
+const PAGE_FOLDER =
+  process.env.ZORBEL_WEB_PAGE || fileURLToPath(new URL("../../app/", import.meta.url));
 
 // Guards, so that a broken page fails instead of hanging; not statements about speed.
 export const STEP_LIMIT = 15000;
@@ -25,29 +27,26 @@ export async function waitUntil(check, limit = STEP_LIMIT, every = 20) {
   }
 }
 
-export class Session {
-  static async start(options = {}) {
-    const server = await servePage(PAGE_FOLDER);
-    let browser;
-    try {
-      browser = await launchBrowser("chromium", options);
-    } catch (error) {
-      server.close();
-      throw error;
-    }
-    return new Session(server, browser);
-  }
+// The session of a file's cases: started before the first, ended after the last.
+export function sessionForFile() {
+  const session = new Session();
+  before(() => session.start());
+  after(() => session.close());
+  return session;
+}
 
-  constructor(server, browser) {
-    this.server = server;
-    this.browser = browser;
-    this.url = `http://127.0.0.1:${server.address().port}/`;
-    this.pageFolder = PAGE_FOLDER;
+export class Session {
+  pageFolder = PAGE_FOLDER;
+
+  async start() {
+    this.server = await servePage(PAGE_FOLDER);
+    this.url = `http://127.0.0.1:${this.server.address().port}/`;
+    this.browser = await launchBrowser("chromium");
   }
 
   async close() {
-    await this.browser.close();
-    this.server.close();
+    await this.browser?.close();
+    this.server?.close();
   }
 
   // A new page of the program, at `scale` device pixels a CSS px. `prepare(page)` runs before
@@ -68,7 +67,8 @@ export class Program {
   constructor(page) {
     this.page = page;
     this.console = [];
-    page.on("console", (message) => this.console.push({type: message.type(), text: message.text()}));
+    page.on("console",
+        (message) => this.console.push({type: message.type(), text: message.text()}));
     page.on("pageerror", (error) => this.console.push({type: "pageerror", text: String(error)}));
   }
 
@@ -97,8 +97,18 @@ export class Program {
         this.client.y + rect.y + rect.height / 2);
   }
 
+  // A named element of the page, once it is shown.
+  element(name) {
+    return this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
+  }
+
+  // Waits for a named element to be hidden or gone.
+  async gone(name) {
+    await this.page.waitForSelector(named(name), {hidden: true, timeout: STEP_LIMIT});
+  }
+
   async click(name) {
-    const element = await this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
+    const element = await this.element(name);
     await element.click();
     return element;
   }
@@ -146,8 +156,7 @@ export class Program {
 
   // The colour the page shows in the middle of a named element.
   async colourOf(name) {
-    const element = await this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
-    const box = await element.boundingBox();
+    const box = await (await this.element(name)).boundingBox();
     const middle = {x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2)};
     return (await this.picture({...middle, width: 1, height: 1})).at(0, 0);
   }

@@ -1,20 +1,14 @@
 // What a visit costs the network: everything the page loads, each file as a server would send it
 // compressed (gzip at its best level), adds up to no more than 100 KB. The figure is printed.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 import {gzipSync} from "node:zlib";
 import {GO_BUTTON, waitForGreeting} from "./layout.mjs";
-import {Session} from "./session.mjs";
+import {sessionForFile} from "./session.mjs";
 
 const LIMIT = 100 * 1024;
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 describe("the page's transfer", () => {
   test("is at most 100 KB compressed", async () => {

@@ -2,19 +2,13 @@
 // them with their captions in the form's 20 px face; the tab order, and the keys that press a
 // button.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
-import {BUTTONS, COLOUR_BUTTON, CLIENT, FACE, GO_BUTTON, TITLE, expectGreeting, waitForGreeting}
+import {describe, test} from "node:test";
+import {BUTTONS, CLIENT, COLOUR_BUTTON, FACE, GO_BUTTON, TITLE, expectGreeting, waitForGreeting}
   from "./layout.mjs";
 import {bounds, countOutside, describe as where, grown, isDark, sameColour} from "./pixels.mjs";
-import {STEP_LIMIT, Session, named, waitUntil} from "./session.mjs";
+import {STEP_LIMIT, named, sessionForFile, waitUntil} from "./session.mjs";
 
-let session;
-before(async () => {
-  session = await Session.start();
-});
-after(async () => {
-  await session?.close();
-});
+const session = sessionForFile();
 
 const focused = (program) => program.page.evaluate(() => document.activeElement.dataset.name || "");
 
@@ -81,7 +75,8 @@ describe("the window", () => {
 // However GO is pressed, the run ends with the greeting.
 const PRESSES = [
   ["a click", (program) => program.clickOn(GO_BUTTON)],
-  ["Space at the start, GO being the first stop", (program) => program.page.keyboard.press("Space")],
+  ["Space at the start, GO being the first stop",
+    (program) => program.page.keyboard.press("Space")],
   ["Tab, Shift+Tab, Space", async (program) => {
     const keys = program.page.keyboard;
     await keys.press("Tab");
@@ -106,8 +101,7 @@ describe("GO pressed", () => {
     const program = await session.open();
     await program.page.keyboard.press("Tab");
     await program.page.keyboard.press("Space");
-    await program.page.waitForSelector(named("toolkit_color_chooser"),
-        {visible: true, timeout: STEP_LIMIT});
+    await program.element("toolkit_color_chooser");
     await program.close();
   });
 });
