@@ -6,16 +6,16 @@ import assert from "node:assert/strict";
 import {test} from "node:test";
 import {CHOOSER} from "./chooser.mjs";
 import {sameColour} from "./pixels.mjs";
-import {named, sessionForFile, waitUntil} from "./session.mjs";
+import {named, sessionForFile, waitUntil, SPACE} from "./session.mjs";
 
 const session = sessionForFile();
 
 const focused = (program) =>
   program.page.evaluate(() => document.activeElement?.dataset.name || "");
 
-// The name of the focused element's nearest named part.
-const focusedPart = (program) =>
-  program.page.evaluate(() => document.activeElement?.closest("[data-name]")?.dataset.name || "");
+// Whether the focus is in the named part.
+const focusIn = (program, name) => program.page.evaluate(
+    (selector) => Boolean(document.activeElement?.closest(selector)), named(name));
 
 async function press(program, ...keys) {
   for (const key of keys) await program.page.keyboard.press(key);
@@ -24,10 +24,10 @@ async function press(program, ...keys) {
 // Tabs until the focus is in the named part, at most `limit` times.
 async function tabTo(program, name, limit = 12) {
   for (let i = 0; i < limit; ++i) {
-    if (await focusedPart(program) === name) return;
+    if (await focusIn(program, name)) return;
     await press(program, "Tab");
   }
-  assert.fail(`Tab never reached ${name}; the focus is on ${await focusedPart(program)}`);
+  assert.fail(`Tab never reached ${name}; the focus is on ${await focused(program)}`);
 }
 
 const selectedBasic = (program) => program.page.$eval(named("basic_colors"),
@@ -39,7 +39,7 @@ test("a colour is chosen with the keyboard alone, and pure red is refused on the
       assert.equal(await focused(program), "go_button", "GO does not start with the focus");
       await press(program, "Tab");
       assert.equal(await focused(program), "colour_button");
-      await press(program, "Space");
+      await press(program, SPACE);
       await program.element(CHOOSER);
       await tabTo(program, "basic_colors");
       // From white, the last of the first row: two rows down and to the row's start is red.

@@ -17,6 +17,8 @@ export const BROWSER = process.env.ZORBEL_WEB_BROWSER || "chromium";
 export const STEP_LIMIT = 15000;
 
 export const named = (name) => `[data-name="${name}"]`;
+// The space bar, by the key it types: both of puppeteer's protocols know it so.
+export const SPACE = " ";
 export const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Polls `check` until it gives something truthy, which it returns, or `limit` ms pass (null).

@@ -6,7 +6,7 @@ import {describe, test} from "node:test";
 import {BUTTONS, CLIENT, COLOUR_BUTTON, FACE, GO_BUTTON, TITLE, expectGreeting, waitForGreeting}
   from "./layout.mjs";
 import {bounds, countOutside, describe as where, grown, isDark, sameColour} from "./pixels.mjs";
-import {STEP_LIMIT, named, sessionForFile, waitUntil} from "./session.mjs";
+import {STEP_LIMIT, named, sessionForFile, waitUntil, SPACE} from "./session.mjs";
 
 const session = sessionForFile();
 
@@ -76,14 +76,14 @@ describe("the window", () => {
 const PRESSES = [
   ["a click", (program) => program.clickOn(GO_BUTTON)],
   ["Space at the start, GO being the first stop",
-    (program) => program.page.keyboard.press("Space")],
+    (program) => program.page.keyboard.press(SPACE)],
   ["Tab, Shift+Tab, Space", async (program) => {
     const keys = program.page.keyboard;
     await keys.press("Tab");
     await keys.down("Shift");
     await keys.press("Tab");
     await keys.up("Shift");
-    await keys.press("Space");
+    await keys.press(SPACE);
   }],
 ];
 
@@ -100,7 +100,7 @@ describe("GO pressed", () => {
   test("Space on the colour button, after a Tab, opens the chooser", async () => {
     const program = await session.open();
     await program.page.keyboard.press("Tab");
-    await program.page.keyboard.press("Space");
+    await program.page.keyboard.press(SPACE);
     await program.element("toolkit_color_chooser");
     await program.close();
   });
