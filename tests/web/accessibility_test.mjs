@@ -98,7 +98,8 @@ test("in the chooser, each colour is an option named by its colour, which says w
   const cells = await chooser.$$(`${named("basic_colors")} [role=option]`);
   await cells[37].click();
   root = await tree(program);
-  const selected = within(find(root, "listbox", "Basic colors"), "option").filter((o) => o.selected);
+  const selected =
+      within(find(root, "listbox", "Basic colors"), "option").filter((o) => o.selected);
   assert.deepEqual(selected.map((o) => o.name), ["navy: red 0, green 0, blue 128"]);
   const blue = find(root, "spinbutton", "Blue:");
   assert.equal(Number(blue.value), 128);
