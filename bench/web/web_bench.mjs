@@ -13,6 +13,7 @@ import {servePage} from "./serve.mjs";
 import {report} from "./web_report.mjs";
 
 const IDLE_AFTER_LOAD_MS = 5000;
+const IDLE_LATE_MS = 2000;
 // The animation is 50 ticks of 20 ms; the greeting is looked for this long after GO.
 const ANIMATION_SPAN_MS = 1500;
 const TICKS = 50;
@@ -131,22 +132,33 @@ async function measure(browser, pid, served) {
     if (painted === null) throw new Error(`${served.url}: no painted window within 20 s`);
     const load = await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd);
 
+    // The last seconds of the idle span alone tell a page that settles from one that keeps waking.
     const atLoad = snapshot(pid);
-    await sleep(IDLE_AFTER_LOAD_MS);
-    const idle = spent(atLoad, snapshot(pid));
+    await sleep(IDLE_AFTER_LOAD_MS - IDLE_LATE_MS);
+    const late = snapshot(pid);
+    await sleep(IDLE_LATE_MS);
+    const afterIdle = snapshot(pid);
+    const idle = spent(atLoad, afterIdle);
+    const idleLate = spent(late, afterIdle);
     const bodies = served.bodies.map((b) => ({url: b.url, bytes: b.body.length,
       gzip: gzipSync(b.body, {level: 9}).length}));
 
+    // The first GO pays once for what the drawing makes on first use; GO again shows the ticks.
     const beforeIdle = snapshot(pid);
     await sleep(ANIMATION_SPAN_MS);
     const beforeGo = snapshot(pid);
     await clickAt(page, "go_button");
     await sleep(ANIMATION_SPAN_MS);
     const afterGo = snapshot(pid);
+    await clickAt(page, "go_button");
+    await sleep(ANIMATION_SPAN_MS);
+    const afterAgain = snapshot(pid);
     const red = await page.evaluate(greetingShown);
     if (red < 50) throw new Error(`${served.url}: no greeting 1.5 s after GO`);
     const span = spent(beforeIdle, beforeGo);
-    const run = spent(beforeGo, afterGo);
+    const perTick = (run, key) => (run[key] - span[key]) / TICKS / 1e3;
+    const first = spent(beforeGo, afterGo);
+    const again = spent(afterGo, afterAgain);
     return {
       quiet,
       bytes: bodies.reduce((sum, b) => sum + b.bytes, 0),
@@ -156,10 +168,14 @@ async function measure(browser, pid, served) {
       loadMs: load,
       idlePageMs: idle.pageNs / 1e6,
       idlePageWakeups: idle.pageWakeups,
+      idleLatePageMs: idleLate.pageNs / 1e6,
+      idleLatePageWakeups: idleLate.pageWakeups,
       idleAllMs: idle.allNs / 1e6,
       idleAllWakeups: idle.allWakeups,
-      tickPageUs: (run.pageNs - span.pageNs) / TICKS / 1e3,
-      tickAllUs: (run.allNs - span.allNs) / TICKS / 1e3,
+      tickPageUs: perTick(first, "pageNs"),
+      tickAllUs: perTick(first, "allNs"),
+      againPageUs: perTick(again, "pageNs"),
+      againAllUs: perTick(again, "allNs"),
     };
   } finally {
     await page.close();
