@@ -3,7 +3,8 @@
 //   node web_bench.mjs PROGRAM_FOLDER PLAIN_FOLDER OUT_FOLDER [chromium|firefox...]
 // Both pages are served from 127.0.0.1, each on a port of its own, and loaded one after the other
 // in one browser, which goes first alternating, ZORBEL_BENCH_RUNS times each (15 by default);
-// each load in a tab of its own; the server tells the browser to keep nothing. Writes web.md and web.json.
+// each load in a tab of its own; the server tells the browser to keep nothing. Writes web.md and
+// web.json.
 import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {gzipSync} from "node:zlib";
@@ -130,7 +131,8 @@ async function measure(browser, pid, served) {
       setTimeout(() => done(null), 20000);
     }));
     if (painted === null) throw new Error(`${served.url}: no painted window within 20 s`);
-    const load = await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd);
+    const load = await page.evaluate(
+        () => performance.getEntriesByType("navigation")[0].loadEventEnd);
 
     // The last seconds of the idle span alone tell a page that settles from one that keeps waking.
     const atLoad = snapshot(pid);
@@ -199,7 +201,8 @@ async function benchBrowser(name, pages) {
     for (const which of ["program", "plain"]) {
       medians[which] = {};
       for (const key of Object.keys(samples[which][0])) {
-        if (key !== "responses" && key !== "quiet") medians[which][key] = median(samples[which].map((s) => s[key]));
+        if (key === "responses" || key === "quiet") continue;
+        medians[which][key] = median(samples[which].map((s) => s[key]));
       }
     }
     return {name, version, medians, samples};
@@ -209,7 +212,10 @@ async function benchBrowser(name, pages) {
 }
 
 mkdirSync(out, {recursive: true});
-const pages = {program: await weighingServer(programFolder), plain: await weighingServer(plainFolder)};
+const pages = {
+  program: await weighingServer(programFolder),
+  plain: await weighingServer(plainFolder),
+};
 const results = [];
 const failures = [];
 try {

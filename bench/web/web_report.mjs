@@ -13,7 +13,8 @@ const ROWS = [
   ["idle 5 s after load: CPU, the page's processes (ms)", "idlePageMs", (v) => v.toFixed(1)],
   ["idle 5 s after load: wake-ups, the page's processes", "idlePageWakeups", (v) => v.toFixed(0)],
   ["idle, its last 2 s: CPU, the page's processes (ms)", "idleLatePageMs", (v) => v.toFixed(1)],
-  ["idle, its last 2 s: wake-ups, the page's processes", "idleLatePageWakeups", (v) => v.toFixed(0)],
+  ["idle, its last 2 s: wake-ups, the page's processes", "idleLatePageWakeups",
+    (v) => v.toFixed(0)],
   ["idle 5 s after load: CPU, all processes (ms)", "idleAllMs", (v) => v.toFixed(1)],
   ["idle 5 s after load: wake-ups, all processes", "idleAllWakeups", (v) => v.toFixed(0)],
 ];
@@ -45,6 +46,8 @@ export function report(results, failures, runs) {
   }
   lines.push("");
   for (const {name, version} of results) lines.push(`- ${TITLES[name] || name}: ${version}`);
-  for (const {name, error} of failures) lines.push(`- ${TITLES[name] || name}: not measured: ${error}`);
+  for (const {name, error} of failures) {
+    lines.push(`- ${TITLES[name] || name}: not measured: ${error}`);
+  }
   return lines.join("\n") + "\n";
 }
