@@ -69,21 +69,25 @@ Module["onAbort"] = (what) => {
   }
 };
 
-// The WebAssembly is fetched here, so that a failure says which file and why.
-// It compiles as it arrives where the server sends it as WebAssembly.
+// The WebAssembly: the page starts compiling it before this script runs (index.html); where that
+// failed, it is fetched again here, so that a failure says which file and why.
 Module["instantiateWasm"] = (imports, receive) => {
   const url = wasmBinaryFile;
   const compile = (response) => {
     if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
     const type = response.headers.get("Content-Type") || "";
     if (type.startsWith("application/wasm") && WebAssembly.instantiateStreaming) {
-      return WebAssembly.instantiateStreaming(response, imports);
+      return WebAssembly.instantiateStreaming(response, imports).then((result) => result.instance);
     }
-    return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    return response.arrayBuffer()
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => result.instance);
   };
-  fetch(url, {credentials: "same-origin"})
-      .then(compile)
-      .then((result) => receive(result.instance))
+  const fetchAndCompile = () => fetch(url, {credentials: "same-origin"}).then(compile);
+  const early = typeof zorbelEarlyWasm === "object" && zorbelEarlyWasm ? zorbelEarlyWasm : null;
+  (early ? early.then((module) => WebAssembly.instantiate(module, imports), fetchAndCompile)
+         : fetchAndCompile())
+      .then((instance) => receive(instance))
       .catch((error) => PageStatus.fail("The program could not be loaded: " + error.message));
   return {};
 };
