@@ -50,6 +50,18 @@ var PageFonts = {
     return {width: Math.round(m.width), ascent, cell: ascent + descent};
   },
 
+  // A font's ascent and cell height, which do not depend on the text: measured once a font.
+  cells: new Map(),
+  cell(font) {
+    let cell = this.cells.get(font);
+    if (cell === undefined) {
+      const m = this.metrics("", font);
+      cell = {ascent: m.ascent, height: m.cell};
+      this.cells.set(font, cell);
+    }
+    return cell;
+  },
+
   // 0: the text's width; 1: its cell's height.
   measure(text, font, what) {
     const m = this.metrics(text, font);
@@ -218,6 +230,8 @@ var PageFrames = {
     part.canvas.style.width = width + "px";
     part.canvas.style.height = height + "px";
     part.context = part.canvas.getContext("2d");
+    // A canvas made anew has its context's settings back at their defaults.
+    part.font = null;
     if (copy) part.context.drawImage(copy, 0, 0, part.canvas.width, part.canvas.height);
     part.context.setTransform(ratio, 0, 0, ratio, 0, 0);
     part.ratio = ratio;
@@ -239,17 +253,23 @@ var PageFrames = {
     context.fillRect(left, top, right - left, bottom - top);
   },
 
+  // A tick draws text twice: the surface keeps its font between draws, and the text is measured
+  // on it, once.
   text(form, x, y, text, font, color, cellColor) {
     const context = this.surface(form);
     if (context === null) return;
-    const m = PageFonts.metrics(text, font);
+    const part = this.parts.get(form);
+    if (part.font !== font) {
+      context.font = font;
+      context.textBaseline = "alphabetic";
+      part.font = font;
+    }
+    const cell = PageFonts.cell(font);
     if (cellColor !== null) {
       context.fillStyle = cellColor;
-      context.fillRect(x, y, m.width, m.cell);
+      context.fillRect(x, y, Math.round(context.measureText(text).width), cell.height);
     }
-    context.font = font;
     context.fillStyle = color;
-    context.textBaseline = "alphabetic";
-    context.fillText(text, x, y + m.ascent);
+    context.fillText(text, x, y + cell.ascent);
   },
 };
