@@ -2,7 +2,8 @@
 # The README's commands as a new user meets them: on a minimal Debian 12 (mmdebstrap's apt
 # variant, plus git) into which the commit is cloned, each command runs as root with a clean
 # environment and no display, each on a fresh copy of that system (an overlay over it, in a mount
-# namespace that goes away with the command), so that each must install all it uses by itself:
+# namespace that goes away with the command), so that each must install all it uses by itself;
+# the commands run in two lanes side by side:
 #   ./zorbel run             status 0 and its five pictures of the Linux build
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
 #   ./zorbel run --web       status 0 and its five pictures of the browser build
@@ -77,7 +78,12 @@ in_fresh_system() {
     mount --rbind /dev "$root/dev"
     mount -t tmpfs tmpfs "$root/dev/shm"
     mount -t tmpfs tmpfs "$root/run"
-    mount --bind "$debs" "$root/var/cache/apt/archives"
+    # The downloaded .debs, under a layer of the command'"'"'s own: commands that run side by side
+    # share no lock on them.
+    mkdir -p "$layer/debs" "$layer/debs-work"
+    mount -t overlay overlay \
+      -o "lowerdir=$debs,upperdir=$layer/debs,workdir=$layer/debs-work" \
+      "$root/var/cache/apt/archives"
     if [ -n "$cache" ] && [ -d "$cache" ]; then
       mkdir -p "$root/root/.cache/ccache"
       mount --bind "$cache" "$root/root/.cache/ccache"
@@ -118,8 +124,11 @@ lists_packages() {
   done
 }
 
-for command in "$@"; do
-  case $command in
+# Tries one command and checks what it left; what it prints goes to $SCRATCH/NAME.report, and
+# what failed to $SCRATCH/NAME.failed.
+check() {
+  failures=""
+  case $1 in
     run)
       try_command run "./zorbel run" &&
         expect "./zorbel run left no five pictures in build/screenshots/linux" \
@@ -140,8 +149,34 @@ for command in "$@"; do
       try_command bench "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ./zorbel bench" &&
         expect "./zorbel bench wrote no table to build/bench/bench.md" \
           grep -q '^| | Linux' "$(left bench build/bench/bench.md)" ;;
+  esac >"$SCRATCH/$1.report" 2>&1 || true
+  printf '%s' "$failures" >"$SCRATCH/$1.failed"
+}
+
+for command in "$@"; do
+  case $command in
+    run | run-windows | run-web | package | bench) ;;
     *) fail "no such command to try: $command" ;;
-  esac || true
+  esac
+done
+# Two lanes side by side, each trying its commands one after the other: the commands mostly wait
+# for dpkg, and each has a system of its own. The bench, the longest, goes alone with the
+# shortest; the lanes' reports follow in the order the commands were given.
+lane_one="" lane_two=""
+for command in "$@"; do
+  case $command in
+    bench | run) lane_one="$lane_one $command" ;;
+    *) lane_two="$lane_two $command" ;;
+  esac
+done
+(for command in $lane_one; do check "$command"; done) &
+one=$!
+for command in $lane_two; do check "$command"; done
+wait "$one"
+failures=""
+for command in "$@"; do
+  cat "$SCRATCH/$command.report"
+  failures="$failures$(cat "$SCRATCH/$command.failed")"
 done
 echo "in $(($(date +%s) - start)) s in all"
 [ -z "$failures" ] || fail "${failures#; }"
