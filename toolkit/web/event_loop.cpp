@@ -52,7 +52,7 @@ void EventLoop::End() {
 }
 
 std::optional<EventLoop::Event> EventLoop::Next() {
-  if (ended_ || zorbel_wait_event() == 0 || ended_) return std::nullopt;
+  if (ended_ || zorbel_wait_event() == 0) return std::nullopt;
   int kind = 0;
   int target = 0;
   int value = 0;
