@@ -65,22 +65,29 @@ async function weighingServer(folder) {
 }
 
 // Run in the page before its own scripts: once both buttons show their captions, the second
-// animation frame after is the first with the window painted.
+// animation frame after is the first with the window painted. A page may show a stand-in of the
+// window before its program runs (index.html): the program's own window painted is timed apart,
+// once both buttons show outside any stand-in.
 function watchForPaintedWindow() {
-  const shown = (name) => {
-    const button = document.querySelector(`[data-name=${name}]`);
-    return button !== null && button.textContent.trim() !== "" &&
+  const shown = (name, own) => {
+    const button = [...document.querySelectorAll(`[data-name=${name}]`)].find(
+        (b) => !own || b.closest("[data-stand-in]") === null);
+    return button !== undefined && button.textContent.trim() !== "" &&
         button.getClientRects().length > 0;
   };
-  let seen = false;
+  const afterTwoFrames = (key) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    window[key] = performance.now();
+    if (window.zorbelBenchOnPainted) window.zorbelBenchOnPainted();
+  }));
+  const seen = {any: false, own: false};
   const check = () => {
-    if (seen || !shown("go_button") || !shown("colour_button")) return;
-    seen = true;
-    observer.disconnect();
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      window.zorbelBenchPainted = performance.now();
-      if (window.zorbelBenchOnPainted) window.zorbelBenchOnPainted();
-    }));
+    for (const [which, key] of [["any", "zorbelBenchPainted"], ["own", "zorbelBenchOwnPainted"]]) {
+      if (seen[which] || !shown("go_button", which === "own") ||
+          !shown("colour_button", which === "own")) continue;
+      seen[which] = true;
+      afterTwoFrames(key);
+    }
+    if (seen.any && seen.own) observer.disconnect();
   };
   const observer = new MutationObserver(check);
   observer.observe(document, {childList: true, subtree: true, attributes: true,
@@ -125,12 +132,18 @@ async function measure(browser, pid, served) {
     await page.evaluateOnNewDocument(watchForPaintedWindow);
     served.bodies.length = 0;
     await page.goto(served.url, {waitUntil: "load", timeout: 30000});
-    const painted = await page.evaluate(() => new Promise((done) => {
-      if (window.zorbelBenchPainted !== undefined) done(window.zorbelBenchPainted);
-      window.zorbelBenchOnPainted = () => done(window.zorbelBenchPainted);
-      setTimeout(() => done(null), 20000);
+    const [painted, ownPainted] = await page.evaluate(() => new Promise((done) => {
+      const both = () => [window.zorbelBenchPainted, window.zorbelBenchOwnPainted];
+      const check = () => {
+        if (both().every((t) => t !== undefined)) done(both());
+      };
+      window.zorbelBenchOnPainted = check;
+      check();
+      setTimeout(() => done(both()), 20000);
     }));
-    if (painted === null) throw new Error(`${served.url}: no painted window within 20 s`);
+    if (painted === undefined || ownPainted === undefined) {
+      throw new Error(`${served.url}: no painted window within 20 s`);
+    }
     const load = await page.evaluate(
         () => performance.getEntriesByType("navigation")[0].loadEventEnd);
 
@@ -167,6 +180,7 @@ async function measure(browser, pid, served) {
       gzip: bodies.reduce((sum, b) => sum + b.gzip, 0),
       responses: bodies,
       paintedMs: painted,
+      ownPaintedMs: ownPainted,
       loadMs: load,
       idlePageMs: idle.pageNs / 1e6,
       idlePageWakeups: idle.pageWakeups,

@@ -4,6 +4,7 @@ const ROWS = [
   ["transferred, each response gzip'd at level 9 (KiB)", "gzip", (v) => (v / 1024).toFixed(1)],
   ["transferred, as sent (KiB)", "bytes", (v) => (v / 1024).toFixed(1)],
   ["navigation to a painted window (ms)", "paintedMs", (v) => v.toFixed(0)],
+  ["navigation to the program's own window, painted (ms)", "ownPaintedMs", (v) => v.toFixed(0)],
   ["navigation to the load event (ms)", "loadMs", (v) => v.toFixed(0)],
   ["CPU per tick, first GO, the page's processes (us)", "tickPageUs", (v) => v.toFixed(0)],
   ["CPU per tick, first GO, all of the browser's processes (us)", "tickAllUs", (v) => v.toFixed(0)],

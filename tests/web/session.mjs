@@ -56,13 +56,14 @@ export class Session {
 
   // A new page of the program, at `scale` device pixels a CSS px. `prepare(page)` runs before
   // it loads (a browser that refuses something, answers of its own); unless `waitForWindow` is
-  // false, it returns once the window is shown.
-  async open({prepare, waitForWindow = true, scale = 1} = {}) {
+  // false, it returns once the window is shown. `loaded` is the load event unless it says
+  // "domcontentloaded": the page read, what it fetches still coming.
+  async open({prepare, waitForWindow = true, scale = 1, loaded = "load"} = {}) {
     const page = await this.browser.newPage();
     if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
     const program = new Program(page);
     if (prepare) await prepare(page);
-    await page.goto(this.url);
+    await page.goto(this.url, {waitUntil: loaded});
     if (waitForWindow) await program.awaitWindow();
     return program;
   }
@@ -81,8 +82,11 @@ export class Program {
     return this.console.filter((m) => m.type === "error" || m.type === "pageerror");
   }
 
+  // Waits for the program's own window: the one the page shows before the program runs stands
+  // in for it until then.
   async awaitWindow() {
     await this.page.waitForSelector(named("go_button"), {visible: true, timeout: STEP_LIMIT});
+    await this.takenOver();
     // The pointer rests off the window, so that no button shows its hover look.
     await this.page.mouse.move(0, 0);
     const box = await this.page.$eval(".zw-client", (e) => {
@@ -90,6 +94,11 @@ export class Program {
       return {x: r.x, y: r.y, width: r.width, height: r.height};
     });
     this.client = box;
+  }
+
+  async takenOver() {
+    await this.page.waitForFunction(() => document.querySelector("[data-stand-in]") === null,
+        {timeout: STEP_LIMIT, polling: 20});
   }
 
   async close() {

@@ -1,6 +1,8 @@
 // What a visit costs the network: everything the page loads, each file as a server would send it
 // compressed (gzip at its best level), adds up to no more than 100 KB. The figure is printed.
 import assert from "node:assert/strict";
+import {readFile} from "node:fs/promises";
+import {join} from "node:path";
 import {describe, test} from "node:test";
 import {gzipSync} from "node:zlib";
 import {GO_BUTTON, waitForGreeting} from "./layout.mjs";
@@ -22,8 +24,10 @@ describe("the page's transfer", () => {
     const sizes = [];
     for (const response of loaded) {
       assert.equal(response.status(), 200, `${response.url()} answered ${response.status()}`);
-      const body = await response.buffer();
       const name = new URL(response.url()).pathname;
+      // Each file as the server sends it, read where it serves it from: Firefox keeps no body
+      // for what it loads for itself, such as the icon of the page's tab.
+      const body = await readFile(join(session.pageFolder, name === "/" ? "index.html" : name));
       sizes.push({name, size: body.length, compressed: gzipSync(body, {level: 9}).length});
     }
     const names = sizes.map((s) => s.name).sort();

@@ -34,6 +34,8 @@ var PageBoxes = {
 
   // kind 0: a message; 1: an error; 2: an error that offers to end the program.
   openBox(id, owner, kind, caption, text) {
+    // A box before the window (an error at start) stands over no window.
+    PageFrames.dropStandIns();
     const box = document.createElement("dialog");
     if (typeof box.showModal !== "function") return 0;
     box.className = "zw-box";

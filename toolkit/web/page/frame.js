@@ -90,7 +90,11 @@ var PageFrames = {
     frame.hidden = true;
     const bar = this.element("div", "zw-title", frame);
     const icon = this.element("img", "zw-icon", bar);
-    icon.src = PageStatus.iconUrl();
+    const icons = PageStatus.icon();
+    icon.src = icons.src;
+    if (icons.srcset) icon.srcset = icons.srcset;
+    // The first paint does not wait for the icon.
+    icon.decoding = "async";
     icon.alt = "";
     const caption = this.element("span", "zw-caption", bar);
     caption.id = "zw-caption-" + id;
@@ -164,12 +168,41 @@ var PageFrames = {
   show(id, shown) {
     const part = this.parts.get(id);
     if (part === undefined) return;
+    if (shown) this.takeOver(part);
     part.frame.hidden = !shown;
     // As in a dialog, the first stop of the tab order starts with the focus.
     if (shown && !part.frame.contains(document.activeElement)) {
       const first = part.client.querySelector("button");
       if (first) first.focus();
     }
+  },
+
+  // The page came with the window as the program first shows it (index.html), standing in for
+  // it until now: the program's own takes its place, the focus stays on the element of the same
+  // name, and the clicks made on the stand-in meanwhile reach the program's buttons, in order.
+  takeOver(part) {
+    const name = part.frame.dataset.name;
+    const standIn = [...this.desktop.querySelectorAll("[data-stand-in]")]
+        .find((e) => e.dataset.name === name);
+    if (standIn === undefined) return;
+    const named = (wanted) =>
+      [...part.frame.querySelectorAll("[data-name]")].find((e) => e.dataset.name === wanted);
+    const active = document.activeElement;
+    const focused = standIn.contains(active) ? named(active.dataset.name) : undefined;
+    standIn.replaceWith(part.frame);
+    part.frame.hidden = false;
+    if (focused) focused.focus();
+    const clicks = typeof zorbelStandInClicks === "object" ? zorbelStandInClicks.splice(0) : [];
+    for (const clicked of clicks) {
+      const target = named(clicked);
+      if (target) target.click();
+    }
+  },
+
+  // Where the program cannot show its own window, the stand-in goes: a failed start, an error
+  // before the window.
+  dropStandIns() {
+    document.querySelectorAll("[data-stand-in]").forEach((e) => e.remove());
   },
 
   // 0, 1: the client area's width and height; 2, 3: the frame's left and top.

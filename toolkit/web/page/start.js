@@ -12,9 +12,16 @@ var PageStatus = {
     return file.replace(/\.wasm$/, "");
   },
 
-  iconUrl() {
-    const link = document.querySelector("link[rel~=icon]");
-    return link ? link.href : "";
+  // The page's icons as an image 16 px wide takes them: the first, and each by its density.
+  icon() {
+    const links = [...document.querySelectorAll("link[rel~=icon]")];
+    const sized = links.filter((link) => /^\d+x\d+$/.test(link.getAttribute("sizes") || ""));
+    return {
+      src: links.length > 0 ? links[0].getAttribute("href") : "",
+      srcset: sized.map((link) =>
+        link.getAttribute("href") + " " + parseInt(link.getAttribute("sizes"), 10) / 16 + "x")
+          .join(", "),
+    };
   },
 
   show(text, state) {
@@ -37,6 +44,7 @@ var PageStatus = {
     if (this.finished) return;
     this.finished = true;
     PageEvents.end();
+    PageFrames.dropStandIns();
     console.error("zorbel: " + text);
     this.show(text, "failed");
   },
@@ -45,6 +53,7 @@ var PageStatus = {
     if (this.finished) return;
     this.finished = true;
     PageEvents.end();
+    PageFrames.dropStandIns();
     document.title = "Ended: " + document.title;
     if (code === 0) {
       this.show("The program has ended.", "ended");

@@ -1,0 +1,79 @@
+// Build step: the page with the program's window already in it. The program runs here, in
+// memory, up to its first wait for an event, with the page's own scripts making its window in a
+// document of markup alone (markup_document.mjs); that window goes into the page as a stand-in,
+// which the browser shows as soon as it reads the HTML and which the program's own window
+// replaces once it runs (page/frame.js). The page's title becomes the window's caption.
+//   node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html
+import {readFileSync, writeFileSync} from "node:fs";
+import {join} from "node:path";
+import vm from "node:vm";
+import {escapeText, markupDocument} from "./markup_document.mjs";
+
+// A guard against a program that never waits; not a statement about speed.
+const WAIT_LIMIT_MS = 20000;
+
+// Runs the program until it first waits; gives the document as it then stands.
+function runToFirstWait(folder, script, wasm, links) {
+  const document = markupDocument(links);
+  const said = [];
+  const window = {
+    document,
+    devicePixelRatio: 1,
+    console: {log() {}, info() {}, warn: (...a) => said.push(a.join(" ")),
+      error: (...a) => said.push(a.join(" "))},
+    TextDecoder,
+    setTimeout,
+    clearTimeout,
+  };
+  window.window = window;
+  window.self = window;
+  window.zorbelEarlyWasm = WebAssembly.compile(readFileSync(join(folder, wasm)));
+  const context = vm.createContext(window);
+  const why = (text) => [text, ...said].join("\n  ");
+  return new Promise((done, failed) => {
+    const limit = setTimeout(() => failed(new Error(
+        why(`the program did not wait for an event in ${WAIT_LIMIT_MS} ms`))), WAIT_LIMIT_MS);
+    const settle = (action) => (...args) => {
+      clearTimeout(limit);
+      action(...args);
+    };
+    vm.runInContext(readFileSync(join(folder, script), "utf8"), context, {filename: script});
+    const events = vm.runInContext("PageEvents", context);
+    const status = vm.runInContext("PageStatus", context);
+    events.wait = settle(() => done(document));
+    status.fail = settle((text) => failed(new Error(why(text))));
+    status.ended = settle((code) =>
+      failed(new Error(why(`the program ended (${code}) before it waited`))));
+  });
+}
+
+const [pageFile, folder, script, wasm, out] = process.argv.slice(2);
+if (!out) {
+  console.error("usage: node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html");
+  process.exit(2);
+}
+try {
+  const page = readFileSync(pageFile, "utf8");
+  const links = [...page.matchAll(/<link\s([^>]*)>/g)].map((link) =>
+    new Map([...link[1].matchAll(/([a-z-]+)="([^"]*)"/g)].map((a) => [a[1], a[2]])));
+  const document = await runToFirstWait(folder, script, wasm, links);
+  const desktop = document.getElementById("desktop");
+  // Hidden until the page's first script has seen that the browser can run the program.
+  for (const window of desktop.childNodes) {
+    window.setAttribute("data-stand-in", "");
+    window.hidden = true;
+  }
+  const empty = '<main id="desktop"></main>';
+  if (!page.includes(empty)) throw new Error(`${pageFile} has no ${empty}`);
+  let written = page.replace(empty, `<main id="desktop">${desktop.innerHTML}</main>`);
+  if (document.title) {
+    written = written.replace(/<title>[^<]*<\/title>/,
+        `<title>${escapeText(document.title)}</title>`);
+  }
+  writeFileSync(out, written);
+  process.exit(0);
+} catch (error) {
+  console.error(
+      `${pageFile}: the program's window could not be made for the page: ${error.message}`);
+  process.exit(1);
+}
