@@ -10,8 +10,10 @@ const escapeAttribute = (text) => escapeText(text).replace(/"/g, "&quot;");
 // camelCase as the DOM names properties, kebab-case as HTML and CSS write them.
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
 
+// The words every such error carries, by which the build step tells it from the program's own.
+export const UNAVAILABLE = "is not available before the page loads";
 const unavailable = (what) => () => {
-  throw new Error(`${what} is not available before the page loads`);
+  throw new Error(`${what} ${UNAVAILABLE}`);
 };
 
 // Properties that stand for an attribute of the same meaning.

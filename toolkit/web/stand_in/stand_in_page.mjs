@@ -2,12 +2,13 @@
 // memory, up to its first wait for an event, with the page's own scripts making its window in a
 // document of markup alone (markup_document.mjs); that window goes into the page as a stand-in,
 // which the browser shows as soon as it reads the HTML and which the program's own window
-// replaces once it runs (page/frame.js). The page's title becomes the window's caption.
+// replaces once it runs (page/frame.js). The page's title becomes the window's caption. A program
+// that fails before it waits fails the build, with its own words.
 //   node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html
 import {readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import vm from "node:vm";
-import {escapeText, markupDocument} from "./markup_document.mjs";
+import {UNAVAILABLE, escapeText, markupDocument} from "./markup_document.mjs";
 
 // A guard against a program that never waits; not a statement about speed.
 const WAIT_LIMIT_MS = 20000;
@@ -73,7 +74,14 @@ try {
   writeFileSync(out, written);
   process.exit(0);
 } catch (error) {
-  console.error(
-      `${pageFile}: the program's window could not be made for the page: ${error.message}`);
-  process.exit(1);
+  const why = `${pageFile}: the program's window could not be made for the page: ${error.message}`;
+  // A program that needs more of a page before its first wait than markup runs as well without
+  // the stand-in, only shown later; a program that fails on its own fails the build.
+  if (!error.message.includes(UNAVAILABLE)) {
+    console.error(why);
+    process.exit(1);
+  }
+  console.error(`${why}; the page shows the window once the program has made it`);
+  writeFileSync(out, readFileSync(pageFile));
+  process.exit(0);
 }
