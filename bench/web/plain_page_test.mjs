@@ -39,6 +39,8 @@ async function show(browser, folder) {
   try {
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    // The program's own window, once it has taken the place of the one the page first shows.
+    await page.waitForFunction(() => document.querySelector("[data-stand-in]") === null);
     const go = await page.waitForSelector("[data-name=go_button]", {visible: true});
     const window = await page.evaluate(describeWindow);
     await go.click();

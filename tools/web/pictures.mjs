@@ -18,6 +18,8 @@ try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   const named = (name) => `[data-name="${name}"]`;
+  // The program's own window, once it has taken the place of the one the page first shows.
+  await page.waitForFunction(() => document.querySelector("[data-stand-in]") === null);
   const go = await page.waitForSelector(named("go_button"), {visible: true});
   // Each picture shows the window and whatever dialog is open over it.
   const shot = async (file) => {
