@@ -60,9 +60,9 @@ try {
   const document = await runToFirstWait(folder, script, wasm, links);
   const desktop = document.getElementById("desktop");
   // Hidden until the page's first script has seen that the browser can run the program.
-  for (const window of desktop.childNodes) {
-    window.setAttribute("data-stand-in", "");
-    window.hidden = true;
+  for (const frame of desktop.childNodes) {
+    frame.setAttribute("data-stand-in", "");
+    frame.hidden = true;
   }
   const empty = '<main id="desktop"></main>';
   if (!page.includes(empty)) throw new Error(`${pageFile} has no ${empty}`);
