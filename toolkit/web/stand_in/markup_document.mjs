@@ -1,7 +1,8 @@
 // The little of a document the page's scripts use while the program makes its window, kept in
 // memory and written out as HTML: elements with their attributes, inline styles and text, the
-// focus, and nothing that lays out or draws. What is not here throws, naming itself, so that a
-// program which needs more before its first wait fails the build instead of drawing wrong.
+// focus, and nothing that lays out or draws. Layout and drawing throw, naming themselves, so that
+// the build step leaves the window out of the page for a program that needs them before its first
+// wait, rather than write it wrong; anything else missing fails as a script error would.
 const VOID_ELEMENTS = new Set(["img", "input", "br", "hr"]);
 
 export const escapeText = (text) =>
@@ -12,7 +13,7 @@ const kebab = (name) => name.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
 
 // The words every such error carries, by which the build step tells it from the program's own.
 export const UNAVAILABLE = "is not available before the page loads";
-const unavailable = (what) => () => {
+const unavailable = (what) => {
   throw new Error(`${what} ${UNAVAILABLE}`);
 };
 
@@ -46,21 +47,16 @@ export class MarkupElement {
         set: (value) => this.attributes.set(attribute, String(value)),
       });
     }
-    this.getContext = unavailable("drawing");
-    this.getBoundingClientRect = unavailable("layout");
   }
 
-  get tagName() {
-    return this.localName.toUpperCase();
+  getContext() {
+    unavailable("drawing");
+  }
+  getBoundingClientRect() {
+    unavailable("layout");
   }
   setAttribute(name, value) {
     this.attributes.set(name, String(value));
-  }
-  getAttribute(name) {
-    return this.attributes.get(name) ?? null;
-  }
-  removeAttribute(name) {
-    this.attributes.delete(name);
   }
   get hidden() {
     return this.attributes.has("hidden");
@@ -78,19 +74,12 @@ export class MarkupElement {
   }
   // Listeners belong to the page's own elements, which the program makes again when it runs.
   addEventListener() {}
-  removeEventListener() {}
 
   appendChild(child) {
     child.remove();
     child.parentNode = this;
     this.childNodes.push(child);
     return child;
-  }
-  append(...children) {
-    for (const child of children) {
-      if (typeof child === "string") this.childNodes.push(child);
-      else this.appendChild(child);
-    }
   }
   prepend(child) {
     child.remove();
@@ -127,7 +116,7 @@ export class MarkupElement {
   querySelectorAll(selector) {
     const attribute = /^\[([a-z-]+)\]$/.exec(selector);
     if (attribute) return [...this.descendants()].filter((e) => e.attributes.has(attribute[1]));
-    if (!/^[a-z]+$/.test(selector)) unavailable(`the selector '${selector}'`)();
+    if (!/^[a-z]+$/.test(selector)) unavailable(`the selector '${selector}'`);
     return [...this.descendants()].filter((e) => e.localName === selector);
   }
   focus() {
@@ -170,7 +159,6 @@ export function markupDocument(links) {
     },
   };
   document.body = new MarkupElement(document, "body");
-  document.documentElement = document.body;
   const desktop = document.createElement("main");
   desktop.id = "desktop";
   document.body.appendChild(desktop);
