@@ -44,6 +44,31 @@ describe("the window", () => {
     await program.close();
   });
 
+  test("a caption too long for the title bar is cut short, and the window keeps its width",
+      async () => {
+    const program = await session.open();
+    const frame = named("zorbel_form");
+    const widths = () => program.page.$eval(frame, (f) => {
+      const box = (e) => e.getBoundingClientRect();
+      const caption = f.querySelector(".zw-caption");
+      return {frame: box(f).width, client: box(f.querySelector(".zw-client")).width,
+        closeRight: box(f.querySelector(".zw-close")).right, frameRight: box(f).right,
+        cut: caption.scrollWidth > caption.clientWidth};
+    });
+    const before = await widths();
+    assert.equal(before.cut, false, "the caption is cut short as it is");
+    await program.page.evaluate(() => {
+      const [id] = [...PageFrames.parts].find(([, part]) => part.kind === "form");
+      PageFrames.setCaption(id, "A caption too long for the title bar of this window. ".repeat(4));
+    });
+    const after = await widths();
+    assert.equal(after.frame, before.frame, "the long caption widened the window");
+    assert.equal(after.client, CLIENT.width);
+    assert.ok(after.cut, "the long caption is not cut short");
+    assert.ok(after.closeRight <= after.frameRight, "the close box left the window");
+    await program.close();
+  });
+
   test("Tab goes from GO to the colour button, Shift+Tab back", async () => {
     const program = await session.open();
     assert.equal(await focused(program), "go_button", "GO has not the focus at the start");
