@@ -56,7 +56,7 @@ export function snapshot(browserPid) {
       const line = read(`/proc/${pid}/task/${tid}/schedstat`);
       if (line === null) continue;
       const [ns, , slices] = line.trim().split(" ").map(Number);
-      threads.set(`${pid}/${tid}`, {page, ns, slices});
+      threads.set(`${pid}/${tid}`, {pid, page, ns, slices});
     }
   }
   return threads;
@@ -78,4 +78,27 @@ export function spent(before, after) {
     }
   }
   return sum;
+}
+
+// The page process that took the most CPU between two snapshots: the one that runs the page in
+// hand, where a browser also keeps others (one held ready for the next tab, one winding down).
+export function busiestPageProcess(before, after) {
+  const byPid = new Map();
+  for (const [key, now] of after) {
+    if (!now.page) continue;
+    const then = before.get(key) || {ns: 0};
+    byPid.set(now.pid, (byPid.get(now.pid) || 0) + now.ns - then.ns);
+  }
+  let busiest = null;
+  for (const [pid, ns] of byPid) if (busiest === null || ns > byPid.get(busiest)) busiest = pid;
+  return busiest;
+}
+
+// The CPU nanoseconds one process's threads took between two snapshots, counted as spent() does.
+export function spentIn(before, after, pid) {
+  let ns = 0;
+  for (const [key, now] of after) {
+    if (now.pid === pid) ns += now.ns - (before.get(key) || {ns: 0}).ns;
+  }
+  return ns;
 }

@@ -9,7 +9,7 @@ import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {gzipSync} from "node:zlib";
 import {launchBrowser} from "./browser.mjs";
-import {snapshot, spent} from "./process_cpu.mjs";
+import {busiestPageProcess, snapshot, spent, spentIn} from "./process_cpu.mjs";
 import {servePage} from "./serve.mjs";
 import {report} from "./web_report.mjs";
 
@@ -18,6 +18,9 @@ const IDLE_LATE_MS = 2000;
 // The animation is 50 ticks of 20 ms; the greeting is looked for this long after GO.
 const ANIMATION_SPAN_MS = 1500;
 const TICKS = 50;
+// After the first GO, which pays once for what the drawing makes on first use, GO this many times
+// more: their mean is the tick's cost, steadier than one animation's.
+const GO_AGAIN = 4;
 // Each load waits until the browser's processes together take under 1 % of a CPU over 300 ms: a
 // browser just started keeps busy for some seconds, and a closed context's processes wind down.
 const QUIET_SPAN_MS = 300;
@@ -158,22 +161,28 @@ async function measure(browser, pid, served) {
     const bodies = served.bodies.map((b) => ({url: b.url, bytes: b.body.length,
       gzip: gzipSync(b.body, {level: 9}).length}));
 
-    // The first GO pays once for what the drawing makes on first use; GO again shows the ticks.
+    // Each animation's CPU less that of an idle span as long, per tick: in the one process that
+    // runs the page, and in all of the browser's.
     const beforeIdle = snapshot(pid);
     await sleep(ANIMATION_SPAN_MS);
     const beforeGo = snapshot(pid);
     await clickAt(page, "go_button");
     await sleep(ANIMATION_SPAN_MS);
     const afterGo = snapshot(pid);
-    await clickAt(page, "go_button");
-    await sleep(ANIMATION_SPAN_MS);
+    for (let i = 0; i < GO_AGAIN; ++i) {
+      await clickAt(page, "go_button");
+      await sleep(ANIMATION_SPAN_MS);
+    }
     const afterAgain = snapshot(pid);
     const red = await page.evaluate(greetingShown);
     if (red < 50) throw new Error(`${served.url}: no greeting 1.5 s after GO`);
+    const own = busiestPageProcess(beforeGo, afterAgain);
     const span = spent(beforeIdle, beforeGo);
-    const perTick = (run, key) => (run[key] - span[key]) / TICKS / 1e3;
-    const first = spent(beforeGo, afterGo);
-    const again = spent(afterGo, afterAgain);
+    span.ownNs = spentIn(beforeIdle, beforeGo, own);
+    const perTick = (run, key, animations) =>
+      (run[key] - animations * span[key]) / (animations * TICKS) / 1e3;
+    const first = {...spent(beforeGo, afterGo), ownNs: spentIn(beforeGo, afterGo, own)};
+    const again = {...spent(afterGo, afterAgain), ownNs: spentIn(afterGo, afterAgain, own)};
     return {
       quiet,
       bytes: bodies.reduce((sum, b) => sum + b.bytes, 0),
@@ -188,10 +197,10 @@ async function measure(browser, pid, served) {
       idleLatePageWakeups: idleLate.pageWakeups,
       idleAllMs: idle.allNs / 1e6,
       idleAllWakeups: idle.allWakeups,
-      tickPageUs: perTick(first, "pageNs"),
-      tickAllUs: perTick(first, "allNs"),
-      againPageUs: perTick(again, "pageNs"),
-      againAllUs: perTick(again, "allNs"),
+      tickPageUs: perTick(first, "ownNs", 1),
+      tickAllUs: perTick(first, "allNs", 1),
+      againPageUs: perTick(again, "ownNs", GO_AGAIN),
+      againAllUs: perTick(again, "allNs", GO_AGAIN),
     };
   } finally {
     await page.close();

@@ -160,12 +160,12 @@ for command in "$@"; do
   esac
 done
 # Two lanes side by side, each trying its commands one after the other: the commands mostly wait
-# for dpkg, and each has a system of its own. The bench, the longest, goes alone with the
-# shortest; the lanes' reports follow in the order the commands were given.
+# for dpkg, and each has a system of its own. The bench, as long as the other four together, goes
+# alone; the lanes' reports follow in the order the commands were given.
 lane_one="" lane_two=""
 for command in "$@"; do
   case $command in
-    bench | run) lane_one="$lane_one $command" ;;
+    bench) lane_one="$lane_one $command" ;;
     *) lane_two="$lane_two $command" ;;
   esac
 done
