@@ -62,10 +62,11 @@ export function snapshot(browserPid) {
   return threads;
 }
 
-// What the threads took between two snapshots: those of the page processes, and of all. A thread
-// new since the first counts whole; one gone by the second is left out.
+// What the threads took between two snapshots: those of the page processes, of all, and of each
+// page process by its pid. A thread new since the first counts whole; one gone by the second is
+// left out.
 export function spent(before, after) {
-  const sum = {pageNs: 0, pageWakeups: 0, allNs: 0, allWakeups: 0};
+  const sum = {pageNs: 0, pageWakeups: 0, allNs: 0, allWakeups: 0, byPageProcess: new Map()};
   for (const [key, now] of after) {
     const then = before.get(key) || {ns: 0, slices: 0};
     const ns = now.ns - then.ns;
@@ -75,30 +76,18 @@ export function spent(before, after) {
     if (now.page) {
       sum.pageNs += ns;
       sum.pageWakeups += wakeups;
+      sum.byPageProcess.set(now.pid, (sum.byPageProcess.get(now.pid) || 0) + ns);
     }
   }
   return sum;
 }
 
-// The page process that took the most CPU between two snapshots: the one that runs the page in
-// hand, where a browser also keeps others (one held ready for the next tab, one winding down).
-export function busiestPageProcess(before, after) {
-  const byPid = new Map();
-  for (const [key, now] of after) {
-    if (!now.page) continue;
-    const then = before.get(key) || {ns: 0};
-    byPid.set(now.pid, (byPid.get(now.pid) || 0) + now.ns - then.ns);
-  }
+// The page process that took the most CPU in a span spent() measured: the one that runs the page
+// in hand, where a browser also keeps others (one held ready for the next tab, one winding down).
+export function busiestPageProcess(span) {
   let busiest = null;
-  for (const [pid, ns] of byPid) if (busiest === null || ns > byPid.get(busiest)) busiest = pid;
-  return busiest;
-}
-
-// The CPU nanoseconds one process's threads took between two snapshots, counted as spent() does.
-export function spentIn(before, after, pid) {
-  let ns = 0;
-  for (const [key, now] of after) {
-    if (now.pid === pid) ns += now.ns - (before.get(key) || {ns: 0}).ns;
+  for (const [pid, ns] of span.byPageProcess) {
+    if (busiest === null || ns > span.byPageProcess.get(busiest)) busiest = pid;
   }
-  return ns;
+  return busiest;
 }

@@ -9,7 +9,7 @@ import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {gzipSync} from "node:zlib";
 import {launchBrowser} from "./browser.mjs";
-import {busiestPageProcess, snapshot, spent, spentIn} from "./process_cpu.mjs";
+import {busiestPageProcess, snapshot, spent} from "./process_cpu.mjs";
 import {servePage} from "./serve.mjs";
 import {report} from "./web_report.mjs";
 
@@ -176,13 +176,13 @@ async function measure(browser, pid, served) {
     const afterAgain = snapshot(pid);
     const red = await page.evaluate(greetingShown);
     if (red < 50) throw new Error(`${served.url}: no greeting 1.5 s after GO`);
-    const own = busiestPageProcess(beforeGo, afterAgain);
+    const own = busiestPageProcess(spent(beforeGo, afterAgain));
     const span = spent(beforeIdle, beforeGo);
-    span.ownNs = spentIn(beforeIdle, beforeGo, own);
+    const first = spent(beforeGo, afterGo);
+    const again = spent(afterGo, afterAgain);
+    for (const run of [span, first, again]) run.ownNs = run.byPageProcess.get(own) || 0;
     const perTick = (run, key, animations) =>
       (run[key] - animations * span[key]) / (animations * TICKS) / 1e3;
-    const first = {...spent(beforeGo, afterGo), ownNs: spentIn(beforeGo, afterGo, own)};
-    const again = {...spent(afterGo, afterAgain), ownNs: spentIn(afterGo, afterAgain, own)};
     return {
       quiet,
       bytes: bodies.reduce((sum, b) => sum + b.bytes, 0),
@@ -253,8 +253,9 @@ try {
 } finally {
   for (const {server} of Object.values(pages)) server.close();
 }
-const table = report(results, failures, runs);
+const table = report(results, failures, runs, GO_AGAIN);
 console.log(table);
 writeFileSync(join(out, "web.md"), table);
-writeFileSync(join(out, "web.json"), JSON.stringify({runs, results, failures}, null, 2) + "\n");
+writeFileSync(join(out, "web.json"),
+    JSON.stringify({runs, goAgain: GO_AGAIN, results, failures}, null, 2) + "\n");
 if (results.length === 0) process.exit(1);

@@ -8,9 +8,9 @@ const ROWS = [
   ["navigation to the load event (ms)", "loadMs", (v) => v.toFixed(0)],
   ["CPU per tick, first GO, the page's process (us)", "tickPageUs", (v) => v.toFixed(0)],
   ["CPU per tick, first GO, all of the browser's processes (us)", "tickAllUs", (v) => v.toFixed(0)],
-  ["CPU per tick, GO again 4 times, the page's process (us)", "againPageUs",
+  ["CPU per tick, GO again N times, the page's process (us)", "againPageUs",
     (v) => v.toFixed(0)],
-  ["CPU per tick, GO again 4 times, all of the browser's processes (us)", "againAllUs",
+  ["CPU per tick, GO again N times, all of the browser's processes (us)", "againAllUs",
     (v) => v.toFixed(0)],
   ["idle 5 s after load: CPU, the page's processes (ms)", "idlePageMs", (v) => v.toFixed(1)],
   ["idle 5 s after load: wake-ups, the page's processes", "idlePageWakeups", (v) => v.toFixed(0)],
@@ -28,7 +28,7 @@ function ratio(program, plain) {
   return (program / plain).toFixed(2);
 }
 
-export function report(results, failures, runs) {
+export function report(results, failures, runs, goAgain) {
   const lines = [`Medians of ${runs} loads of each page, which goes first alternating.`, ""];
   let head = "|";
   let rule = "|---";
@@ -38,7 +38,7 @@ export function report(results, failures, runs) {
   }
   lines.push(head + " |", rule + "|");
   for (const [title, key, format] of ROWS) {
-    let line = `| ${title}`;
+    let line = `| ${title.replace("N times", `${goAgain} times`)}`;
     for (const {medians} of results) {
       const program = medians.program[key];
       const plain = medians.plain[key];
