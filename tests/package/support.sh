@@ -27,7 +27,9 @@ trap 'exit 1' INT TERM
 
 # A virtual X server of the test's own; exports its DISPLAY.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$SCRATCH/display" >/dev/null 2>&1 &
+  # -noreset: a server that resets as its last client leaves may refuse the next one.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$SCRATCH/display" \
+    >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     [ -s "$SCRATCH/display" ] && break

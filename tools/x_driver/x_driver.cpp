@@ -145,8 +145,11 @@ VirtualScreen::VirtualScreen(int width, int height) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  // -noreset: when its last client leaves, a server resets, and a client that connects meanwhile
+  // may be refused; a program's probe that connects and goes is such a last client.
   server_.emplace(Process::Options{.argv = {ZORBEL_XVFB, "-displayfd", std::to_string(fds[1]),
-                                            "-screen", "0", screen, "-nolisten", "tcp"},
+                                            "-screen", "0", screen, "-nolisten", "tcp",
+                                            "-noreset"},
                                    .set_env = {},
                                    .unset_env = {},
                                    .inherit_fd = fds[1],
