@@ -148,8 +148,7 @@ VirtualScreen::VirtualScreen(int width, int height) {
   // -noreset: when its last client leaves, a server resets, and a client that connects meanwhile
   // may be refused; a program's probe that connects and goes is such a last client.
   server_.emplace(Process::Options{.argv = {ZORBEL_XVFB, "-displayfd", std::to_string(fds[1]),
-                                            "-screen", "0", screen, "-nolisten", "tcp",
-                                            "-noreset"},
+                                            "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                                    .set_env = {},
                                    .unset_env = {},
                                    .inherit_fd = fds[1],
