@@ -1,9 +1,12 @@
 // The error box and the program's end. A browser that refuses the clock makes GO fail: the error
 // box says so, with OK, which goes on, and End Program, which ends the program. The close box
-// ends it too. An ended program leaves a line saying so, no window and no clock running.
+// ends it too. An ended program leaves a line saying so, no window and no clock running. A
+// program that fails below its own error handling, where the page itself fails under it, stops:
+// one line says so and nothing of it runs on.
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
-import {GO_BUTTON, expectGreeting, redInk, waitForGreeting} from "./layout.mjs";
+import {awaitChooser} from "./chooser.mjs";
+import {COLOUR_BUTTON, GO_BUTTON, expectGreeting, redInk, waitForGreeting} from "./layout.mjs";
 import {named, sessionForFile, waitUntil} from "./session.mjs";
 
 const session = sessionForFile();
@@ -108,4 +111,43 @@ describe("the close box", () => {
     await expectEnded(program);
     await program.close();
   });
+});
+
+// The page's writing fails from the next text on, as a page whose canvas went away would.
+function failDrawing() {
+  PageFrames.text = () => {
+    throw new Error("the canvas is gone");
+  };
+}
+
+describe("a failure under the program", () => {
+  // Where the program is when a tick's drawing fails: in its main loop, or in a dialog's loop,
+  // the chooser's, which the run goes on behind.
+  const PLACES = [
+    ["in its main loop", async () => {}],
+    ["in a dialog's loop", async (program) => {
+      await program.clickOn(COLOUR_BUTTON);
+      await awaitChooser(program);
+    }],
+  ];
+  for (const [place, reach] of PLACES) {
+    test(`${place} stops it, with one line saying so and its clock stopped`, async () => {
+      const program = await openCounted(false);
+      await program.clickOn(GO_BUTTON);
+      await reach(program);
+      await program.page.evaluate(failDrawing);
+      const status = await waitUntil(async () => {
+        const now = await program.status();
+        return now.state !== "" ? now : null;
+      });
+      assert.ok(status, "the page does not say the program stopped");
+      assert.equal(status.state, "failed");
+      assert.equal(status.text, "The program stopped: Error: the canvas is gone");
+      assert.equal(await program.page.evaluate(() => window.zorbelIntervalsRunning()), 0,
+          "a timer runs on after the failure");
+      assert.deepEqual(program.errors.map((m) => m.text),
+          ["zorbel: The program stopped: Error: the canvas is gone"]);
+      await program.close();
+    });
+  }
 });

@@ -17,11 +17,16 @@ mergeInto(LibraryManager.library, {
   zorbel_wait_event: function () {
     return Asyncify.handleSleep((wake) => PageEvents.wait(wake));
   },
+  zorbel_wait_end: function () {
+    return Asyncify.handleSleep((wake) => PageEvents.waitForEnd(wake));
+  },
   zorbel_take_event: function (kind, target, value) {
     const event = PageEvents.take();
+    if (event === undefined) return 0;
     HEAP32[kind >> 2] = event[0];
     HEAP32[target >> 2] = event[1];
     HEAP32[value >> 2] = event[2];
+    return 1;
   },
 
   zorbel_form_create: function (id) {

@@ -101,8 +101,9 @@ Module["instantiateWasm"] = (imports, receive) => {
   return {};
 };
 
-// main() returns only once the program has ended; while it waits for events it is suspended,
-// and the runtime hands its return value to the promise whenDone gives.
+// main() returns only once the program has ended; while it waits in its main loop (or in a
+// dialog before it), it is suspended, and the runtime hands its return value to the promise
+// whenDone gives.
 Module["postRun"] = () => {
   if (!Asyncify.currData) {
     PageStatus.ended(EXITSTATUS);
