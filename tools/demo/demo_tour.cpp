@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -27,9 +28,10 @@ namespace {
 using namespace e2e;
 namespace fs = std::filesystem;
 
-// Limits that stop a broken build from hanging the demo; not statements about speed.
+// Limits that stop a broken build from hanging the demo; not statements about speed. A machine
+// busy installing and building beside the demo may keep a program from its window for long.
 constexpr Millis kStepLimit = 15000ms;
-constexpr Millis kStartLimit = 60000ms;
+constexpr Millis kStartLimit = 180000ms;
 // Wine sets up a new prefix before it runs the first program in it.
 constexpr Millis kWineSetUpLimit = 300000ms;
 constexpr int kScreenWidth = 1280;
@@ -44,6 +46,33 @@ std::optional<std::string> OnPath(const std::string& name) {
     if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return std::nullopt;
+}
+
+// A process's state as /proc has it, for a failure to say: running, sleeping (and where in the
+// kernel), stopped, or gone; and the CPU time it has had.
+std::string ProcessState(pid_t pid) {
+  const std::string folder = "/proc/" + std::to_string(pid);
+  std::ifstream stat_file(folder + "/stat");
+  std::string stat;
+  if (pid <= 0 || !std::getline(stat_file, stat)) return "gone";
+  // After the command's closing parenthesis: the state, then field 4 on; user and system time
+  // are fields 14 and 15.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string state;
+  fields >> state;
+  std::string skipped;
+  for (int field = 4; field < 14; ++field) fields >> skipped;
+  long long user = 0;
+  long long system = 0;
+  fields >> user >> system;
+  std::string wchan;
+  std::getline(std::ifstream(folder + "/wchan"), wchan);
+  std::ostringstream said;
+  said << "state " << state;
+  if (!wchan.empty() && wchan != "0") said << " in " << wchan;
+  said << ", " << static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK))
+       << " s of CPU";
+  return said.str();
 }
 
 Rect Moved(const Rect& rect, int dx, int dy) {
@@ -63,6 +92,9 @@ class Tour {
   void Await(const std::string& failure, Millis limit, Done done, bool program_must_run = true);
   XWindow AwaitWindow(const std::string& title, const std::string& failure,
                       Millis limit = kStepLimit);
+  // What a failure to see a window adds: the screen's windows and a picture of it, and how the
+  // program and the window manager are.
+  std::string Situation();
   void Focus(XWindow window, const std::string& what);
   // The part of the screen that holds the given windows with their frames.
   Rect Around(std::initializer_list<XWindow> windows);
@@ -105,8 +137,30 @@ void Tour::Await(const std::string& failure, Millis limit, Done done, bool progr
 
 XWindow Tour::AwaitWindow(const std::string& title, const std::string& failure, Millis limit) {
   std::optional<XWindow> window;
-  Await(failure, limit, [&] { return (window = x_->FindWindow(title)).has_value(); });
+  try {
+    Await(failure, limit, [&] { return (window = x_->FindWindow(title)).has_value(); });
+  } catch (const Stopped&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(std::string(error.what()) + "; " + Situation());
+  }
   return *window;
+}
+
+std::string Tour::Situation() {
+  std::string said = "on the screen:";
+  const char* separator = " ";
+  for (const std::string& title : x_->TopLevelTitles()) {
+    said += separator + title;
+    separator = ", ";
+  }
+  if (said.ends_with(':')) said += " no named window";
+  const std::string picture = (fs::path(options_.shots) / "failed.png").string();
+  if (x_->Capture({0, 0, kScreenWidth, kScreenHeight}).SavePng(picture))
+    said += " (pictured in " + picture + ")";
+  said += "; the program: " + ProcessState(program_->Pid());
+  said += "; the window manager: " + ProcessState(window_manager_->Pid());
+  return said;
 }
 
 void Tour::Focus(XWindow window, const std::string& what) {

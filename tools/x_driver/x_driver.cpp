@@ -234,7 +234,7 @@ XDriver::~XDriver() {
   XCloseDisplay(display_);
 }
 
-std::optional<XWindow> XDriver::FindWindow(const std::string& title) {
+std::vector<XWindow> XDriver::TopLevels() {
   // Without a window manager the program's top-level windows are the root's children; a manager
   // puts them in frames of its own and lists them on the root.
   Window root = 0;
@@ -242,17 +242,32 @@ std::optional<XWindow> XDriver::FindWindow(const std::string& title) {
   Window* children = nullptr;
   unsigned int count = 0;
   if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-    return std::nullopt;
-  std::vector<XWindow> candidates(children, children + count);
+    return {};
+  std::vector<XWindow> windows(children, children + count);
   if (children != nullptr) XFree(children);
   const std::vector<unsigned long> managed =
       LongsProperty(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
-  candidates.insert(candidates.end(), managed.begin(), managed.end());
-  for (const XWindow candidate : candidates) {
+  windows.insert(windows.end(), managed.begin(), managed.end());
+  return windows;
+}
+
+std::optional<XWindow> XDriver::FindWindow(const std::string& title) {
+  for (const XWindow candidate : TopLevels()) {
     if (IsShown(candidate) && (NetWmName(candidate) == title || WmName(candidate) == title))
       return candidate;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> XDriver::TopLevelTitles() {
+  std::vector<std::string> titles;
+  for (const XWindow window : TopLevels()) {
+    std::string title = NetWmName(window);
+    if (title.empty()) title = WmName(window);
+    if (title.empty()) continue;
+    titles.push_back("\"" + title + "\"" + (IsShown(window) ? "" : " (hidden)"));
+  }
+  return titles;
 }
 
 bool XDriver::HasWindowManager() {

@@ -135,6 +135,9 @@ class XDriver {
   // A mapped top-level window whose title is exactly `title`: the root's own children, and the
   // windows a window manager manages (_NET_CLIENT_LIST) inside its frames.
   std::optional<XWindow> FindWindow(const std::string& title);
+  // What the screen holds, for a failure to say: the titles of those top-level windows, each
+  // marked "(hidden)" unless shown; nameless ones left out.
+  std::vector<std::string> TopLevelTitles();
   // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK on the root).
   bool HasWindowManager();
   bool IsShown(XWindow window);  // mapped, and so are its ancestors
@@ -160,6 +163,8 @@ class XDriver {
   void RequestClose(XWindow window);
 
  private:
+  std::vector<XWindow> TopLevels();
+
   _XDisplay* display_ = nullptr;
   xdo* xdo_ = nullptr;
 };
