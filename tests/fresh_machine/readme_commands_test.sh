@@ -1,15 +1,19 @@
 #!/bin/sh
-# The README's commands as a new user meets them: on a minimal Debian 12 (mmdebstrap's apt
-# variant, plus git) into which the commit is cloned, each command runs as root with a clean
-# environment and no display, each on a fresh copy of that system (an overlay over it, in a mount
-# namespace that goes away with the command), so that each must install all it uses by itself;
-# the commands run in two lanes side by side:
+# The README's commands as a new user meets them, on each Debian release the project supports: a
+# minimal system (mmdebstrap's apt variant, plus git) into which the commit is cloned, where each
+# command runs as root with a clean environment and no display:
 #   ./zorbel run             status 0 and its five pictures of the Linux build
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
 #   ./zorbel run --web       status 0 and its five pictures of the browser build
 #   ./zorbel package         status 0 and a SHA256SUMS that lists the four packages
 #   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs
-# This machine's downloaded .debs and its compiler cache are lent to the system: they save time,
+# On this machine's own release each command has a fresh copy of that system (an overlay over it,
+# in a mount namespace that goes away with the command), so that each must install all it uses by
+# itself. On the other release the commands share one system, one after another: each must still
+# work with that release's packages, and its builds serve the next. Three lanes run side by side,
+# as the commands mostly wait for dpkg and the network: this release's bench, as long as its other
+# four commands together; those four; and the other release's five.
+# This machine's downloaded .debs and its compiler cache are lent to the systems: they save time,
 # and cannot stand in for a package that a command fails to install. The commit is cloned into the
 # same path as here, so that the compiler cache knows its compile commands.
 #   readme_commands_test.sh SOURCE_DIR [COMMAND...]   (COMMAND: run, run-windows, run-web,
@@ -20,7 +24,7 @@ source_dir=$(cd "$1" && pwd)
 shift
 [ $# -gt 0 ] || set -- run run-windows run-web package bench
 
-[ "$(id -u)" -eq 0 ] || fail "the test makes a Debian system and mounts in it: run it as root"
+[ "$(id -u)" -eq 0 ] || fail "the test makes Debian systems and mounts in them: run it as root"
 for tool in mmdebstrap git unshare chroot; do
   command -v "$tool" >/dev/null ||
     fail "$tool is needed (Debian packages mmdebstrap, git, util-linux, coreutils)"
@@ -30,9 +34,18 @@ done
 mountpoint -q / || fail "/ is not a mount point here (a chroot?): bind-mount the root onto itself"
 grep -qw overlay /proc/filesystems || modprobe overlay 2>/dev/null ||
   fail "the kernel offers no overlay file system, on which each command gets a fresh system"
-sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-  /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-[ -n "$sources" ] || fail "this machine has no apt sources to make the Debian 12 system from"
+for command in "$@"; do
+  case $command in
+    run | run-windows | run-web | package | bench) ;;
+    *) fail "no such command to try: $command" ;;
+  esac
+done
+RELEASES=$(supported_releases | tr '\n' ' ')
+here=$(this_release)
+case " $RELEASES " in
+  *" $here "*) ;;
+  *) fail "this machine's release (${here:-unknown}) is not one the project supports: $RELEASES" ;;
+esac
 # The clone is of the commit, so the tree must be the commit.
 changes=$(git -C "$source_dir" status --porcelain --untracked-files=no) ||
   fail "$source_dir is not a git checkout"
@@ -41,35 +54,50 @@ changes=$(git -C "$source_dir" status --porcelain --untracked-files=no) ||
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
 start=$(date +%s)
-base="$SCRATCH/base"
-# dpkg's unsafe I/O spares the many fsyncs of a system that is thrown away after the test.
-if ! mmdebstrap --variant=apt --include=git --quiet \
-     --dpkgopt=force-unsafe-io bookworm "$base" "$sources" >"$SCRATCH/mmdebstrap.log" 2>&1; then
-  tail -n 15 "$SCRATCH/mmdebstrap.log" >&2
-  fail "mmdebstrap could not make the Debian 12 system"
-fi
-git clone -q --no-checkout "$source_dir" "$base$source_dir" 2>"$SCRATCH/git.log" &&
-  git -C "$base$source_dir" checkout -q "$commit" 2>>"$SCRATCH/git.log" ||
-  fail "git could not clone $commit into the system: $(cat "$SCRATCH/git.log")"
-# The certificate authorities this machine's administrator added, which its network may need
-# (a proxy's): the system trusts them once the ca-certificates package is installed.
-if [ -d /usr/local/share/ca-certificates ]; then
-  cp -R /usr/local/share/ca-certificates/. "$base/usr/local/share/ca-certificates/" ||
-    fail "cannot lend this machine's certificate authorities to the system"
-fi
-echo "Debian 12 with git and $commit in $(($(date +%s) - start)) s"
+# A minimal system of release $1, with git and the commit, in $SCRATCH/base-$1.
+make_base() {
+  release=$1
+  base="$SCRATCH/base-$release"
+  write_release_sources "$release" "$SCRATCH/$release.sources"
+  # dpkg's unsafe I/O, which the system keeps, spares the many fsyncs of a system that is thrown
+  # away after the test.
+  if ! mmdebstrap --variant=apt --include=git,ca-certificates --quiet \
+       --dpkgopt=force-unsafe-io "$release" "$base" "$SCRATCH/$release.sources" \
+       >"$SCRATCH/mmdebstrap-$release.log" 2>&1; then
+    tail -n 15 "$SCRATCH/mmdebstrap-$release.log" >&2
+    fail "mmdebstrap could not make the Debian $(release_number "$release") system"
+  fi
+  git clone -q --no-checkout "$source_dir" "$base$source_dir" 2>"$SCRATCH/git-$release.log" &&
+    git -C "$base$source_dir" checkout -q "$commit" 2>>"$SCRATCH/git-$release.log" ||
+    fail "git could not clone $commit into the system: $(cat "$SCRATCH/git-$release.log")"
+  # The certificate authorities this machine's administrator added, which its network may need
+  # (a proxy's): the system trusts them once the ca-certificates package is installed.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    cp -R /usr/local/share/ca-certificates/. "$base/usr/local/share/ca-certificates/" ||
+      fail "cannot lend this machine's certificate authorities to the system"
+  fi
+}
+makers=""
+for release in $RELEASES; do
+  make_base "$release" &
+  makers="$makers $!"
+done
+for maker in $makers; do wait "$maker" || exit 1; done
+numbers=$(for release in $RELEASES; do printf ' %s' "$(release_number "$release")"; done)
+echo "Debian${numbers} with git and $commit in $(($(date +%s) - start)) s"
 
 debs=/var/cache/apt/archives
 # The cache this machine's builds use, which the commands' builds fill when it is new.
 compiler_cache=$( (command -v ccache >/dev/null && ccache -k cache_dir) 2>/dev/null || true)
 [ -z "$compiler_cache" ] || mkdir -p "$compiler_cache"
 
-# Runs a shell command in a fresh copy of the system, in folder $source_dir, as root with nothing
-# of this environment; what the command changed, /tmp's files among them, stays in
-# $SCRATCH/$1/upper (/tmp is the copy's own, as it may hold the clone).
-in_fresh_system() {
-  name=$1 command=$2
-  mkdir -p "$SCRATCH/$name/upper" "$SCRATCH/$name/work" "$SCRATCH/$name/root"
+# Runs a shell command in a copy of release $1's system, in folder $source_dir, as root with
+# nothing of this environment; what the command changed, /tmp's files among them, stays in
+# $SCRATCH/$2/upper (/tmp is the copy's own, as it may hold the clone). Commands given the same
+# name share that copy.
+in_system() {
+  system_release=$1 system=$2 system_command=$3
+  mkdir -p "$SCRATCH/$system/upper" "$SCRATCH/$system/work" "$SCRATCH/$system/root"
   unshare --mount --propagation private sh -eu -c '
     root=$1 base=$2 layer=$3 debs=$4 cache=$5 folder=$6 command=$7
     mount -t overlay overlay -o "lowerdir=$base,upperdir=$layer/upper,workdir=$layer/work" "$root"
@@ -78,8 +106,8 @@ in_fresh_system() {
     mount --rbind /dev "$root/dev"
     mount -t tmpfs tmpfs "$root/dev/shm"
     mount -t tmpfs tmpfs "$root/run"
-    # The downloaded .debs, under a layer of the command'"'"'s own: commands that run side by side
-    # share no lock on them.
+    # The downloaded .debs, under a layer of the system'"'"'s own: systems side by side share no
+    # lock on them.
     mkdir -p "$layer/debs" "$layer/debs-work"
     mount -t overlay overlay \
       -o "lowerdir=$debs,upperdir=$layer/debs,workdir=$layer/debs-work" \
@@ -91,26 +119,27 @@ in_fresh_system() {
     exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       /bin/sh -c "cd \"\$0\" && $command" "$folder"
-  ' in_fresh_system "$SCRATCH/$name/root" "$base" "$SCRATCH/$name" "$debs" "$compiler_cache" \
-    "$source_dir" "$command"
+  ' in_system "$SCRATCH/$system/root" "$SCRATCH/base-$system_release" "$SCRATCH/$system" \
+    "$debs" "$compiler_cache" "$source_dir" "$system_command"
 }
 
 failures=""
-# Runs a command line in a fresh system; its log goes to $SCRATCH/NAME.log and, on failure, its
-# last lines to the output.
+# Runs a command line in release $1's system $2; its log goes to $SCRATCH/$3.log and, on
+# failure, its last lines to the output.
 try_command() {
-  name=$1 line=$2
+  label="Debian $(release_number "$1"), $4"
+  log="$SCRATCH/$3.log"
   began=$(date +%s)
   status=0
-  in_fresh_system "$name" "$line" >"$SCRATCH/$name.log" 2>&1 || status=$?
-  echo "$line: status $status in $(($(date +%s) - began)) s"
+  in_system "$1" "$2" "$4" >"$log" 2>&1 || status=$?
+  echo "$label: status $status in $(($(date +%s) - began)) s"
   if [ "$status" != 0 ]; then
-    sed 's/^/    /' "$SCRATCH/$name.log" | tail -n 12
-    failures="$failures; $line ended with status $status"
+    sed 's/^/    /' "$log" | tail -n 12
+    failures="$failures; $label ended with status $status"
     return 1
   fi
 }
-# What a command left in the clone, as the overlay's upper layer holds it.
+# What a command left in the clone of system $1, as the overlay's upper layer holds it.
 left() { echo "$SCRATCH/$1/upper$source_dir/$2"; }
 expect() {  # what-failed condition...
   what=$1
@@ -124,59 +153,65 @@ lists_packages() {
   done
 }
 
-# Tries one command and checks what it left; what it prints goes to $SCRATCH/NAME.report, and
-# what failed to $SCRATCH/NAME.failed.
+# Tries command $2 on release $1 in system $3 (a name of its own, or one it shares) and checks what
+# it left; what it prints goes to $SCRATCH/RELEASE-COMMAND.report, and what failed to
+# $SCRATCH/RELEASE-COMMAND.failed.
 check() {
+  release=$1 command=$2 system=$3
+  name="$release-$command"
+  on="on Debian $(release_number "$release")"
   failures=""
-  case $1 in
+  case $command in
     run)
-      try_command run "./zorbel run" &&
-        expect "./zorbel run left no five pictures in build/screenshots/linux" \
-          count_pictures "$(left run build/screenshots/linux)" ;;
+      try_command "$release" "$system" "$name" "./zorbel run" &&
+        expect "./zorbel run $on left no five pictures in build/screenshots/linux" \
+          count_pictures "$(left "$system" build/screenshots/linux)" ;;
     run-windows)
-      try_command run-windows "./zorbel run --windows" &&
-        expect "./zorbel run --windows left no five pictures in build/screenshots/windows" \
-          count_pictures "$(left run-windows build/screenshots/windows)" ;;
+      try_command "$release" "$system" "$name" "./zorbel run --windows" &&
+        expect "./zorbel run --windows $on left no five pictures in build/screenshots/windows" \
+          count_pictures "$(left "$system" build/screenshots/windows)" ;;
     run-web)
-      try_command run-web "./zorbel run --web" &&
-        expect "./zorbel run --web left no five pictures in build/screenshots/web" \
-          count_pictures "$(left run-web build/screenshots/web)" ;;
+      try_command "$release" "$system" "$name" "./zorbel run --web" &&
+        expect "./zorbel run --web $on left no five pictures in build/screenshots/web" \
+          count_pictures "$(left "$system" build/screenshots/web)" ;;
     package)
-      try_command package "./zorbel package" &&
-        expect "./zorbel package left no SHA256SUMS listing the .deb, the ZIPs and the installer" \
-          lists_packages "$(left package build/release/SHA256SUMS)" ;;
+      try_command "$release" "$system" "$name" "./zorbel package" &&
+        expect "./zorbel package $on left no SHA256SUMS listing the .deb, the ZIPs and the installer" \
+          lists_packages "$(left "$system" build/release/SHA256SUMS)" ;;
     bench)
-      try_command bench "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ./zorbel bench" &&
-        expect "./zorbel bench wrote no table to build/bench/bench.md" \
-          grep -q '^| | Linux' "$(left bench build/bench/bench.md)" ;;
-  esac >"$SCRATCH/$1.report" 2>&1 || true
-  printf '%s' "$failures" >"$SCRATCH/$1.failed"
+      try_command "$release" "$system" "$name" \
+        "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ./zorbel bench" &&
+        expect "./zorbel bench $on wrote no table to build/bench/bench.md" \
+          grep -q '^| | Linux' "$(left "$system" build/bench/bench.md)" ;;
+  esac >"$SCRATCH/$name.report" 2>&1 || true
+  printf '%s' "$failures" >"$SCRATCH/$name.failed"
 }
 
-for command in "$@"; do
-  case $command in
-    run | run-windows | run-web | package | bench) ;;
-    *) fail "no such command to try: $command" ;;
-  esac
+lanes=""
+# This release: the bench in a lane of its own, the other commands in another, each command in a
+# system of its own.
+(for command in "$@"; do
+  [ "$command" != bench ] || check "$here" "$command" "$here-$command"
+done) &
+lanes="$lanes $!"
+(for command in "$@"; do
+  [ "$command" = bench ] || check "$here" "$command" "$here-$command"
+done) &
+lanes="$lanes $!"
+# Each other release: its commands one after another, in one system.
+for release in $RELEASES; do
+  [ "$release" != "$here" ] || continue
+  (for command in "$@"; do check "$release" "$command" "$release-shared"; done) &
+  lanes="$lanes $!"
 done
-# Two lanes side by side, each trying its commands one after the other: the commands mostly wait
-# for dpkg, and each has a system of its own. The bench, as long as the other four together, goes
-# alone; the lanes' reports follow in the order the commands were given.
-lane_one="" lane_two=""
-for command in "$@"; do
-  case $command in
-    bench) lane_one="$lane_one $command" ;;
-    *) lane_two="$lane_two $command" ;;
-  esac
-done
-(for command in $lane_one; do check "$command"; done) &
-one=$!
-for command in $lane_two; do check "$command"; done
-wait "$one"
+for lane in $lanes; do wait "$lane"; done
+
 failures=""
-for command in "$@"; do
-  cat "$SCRATCH/$command.report"
-  failures="$failures$(cat "$SCRATCH/$command.failed")"
+for release in $RELEASES; do
+  for command in "$@"; do
+    cat "$SCRATCH/$release-$command.report"
+    failures="$failures$(cat "$SCRATCH/$release-$command.failed")"
+  done
 done
 echo "in $(($(date +%s) - start)) s in all"
 [ -z "$failures" ] || fail "${failures#; }"

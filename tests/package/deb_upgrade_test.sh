@@ -1,20 +1,22 @@
 #!/bin/sh
-# The Debian package as a user gets it, in a minimal Debian 12 that mmdebstrap makes from this
-# machine's apt sources: apt installs the older release's package, then this one over it, whose
-# program is the built one and, started there on this machine's virtual X server, paints its
-# window and ends with status 0 when it is closed; then apt purges it with the dependencies it
-# brought, after which the system holds the files and packages it held before.
-#   deb_upgrade_test.sh PACKAGE.deb BUILT_EXECUTABLE OLDER_PACKAGE.deb WINDOW_CHECK
+# The Debian package as a user gets it, in a minimal system of Debian release RELEASE that
+# mmdebstrap makes from this machine's apt mirrors: apt installs the older release's package,
+# then this one over it, whose program is the built one and, started there on this machine's
+# virtual X server, paints its window and ends with status 0 when it is closed; then apt purges it
+# with the dependencies it brought, after which the system holds the files and packages it held
+# before.
+# One package, built on the oldest release it supports, serves every later one.
+#   deb_upgrade_test.sh PACKAGE.deb BUILT_EXECUTABLE OLDER_PACKAGE.deb WINDOW_CHECK RELEASE
 set -eu
 . "$(dirname "$0")/support.sh"
-deb=$1 built=$2 older=$3 window_check=$4
+deb=$1 built=$2 older=$3 window_check=$4 release=$5
+debian="Debian $(release_number "$release")"
 require_fresh "$deb" "$built"
 [ -x "$window_check" ] || fail "no $window_check: build the target zorbel_window_check"
 [ -f "$older" ] || fail "no older package $older (the test package.older makes it)"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is needed (Debian package mmdebstrap)"
-sources=$(ls /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-  /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-[ -n "$sources" ] || fail "this machine has no apt sources to make the Debian 12 system from"
+sources="$SCRATCH/$release.sources"
+write_release_sources "$release" "$sources"
 
 version=$(dpkg-deb -f "$deb" Version)
 older_version=$(dpkg-deb -f "$older" Version)
@@ -78,7 +80,10 @@ run_until_closed native 60 chroot "\$1" env -i DISPLAY=$DISPLAY HOME=/root PATH=
 RUN
 
 start=$(date +%s)
-if ! mmdebstrap --variant=apt --quiet bookworm "$SCRATCH/root" "$sources" \
+# dpkg's unsafe I/O spares the fsyncs of a system that is thrown away after the test; what it
+# installs is the same.
+if ! mmdebstrap --variant=apt --quiet --dpkgopt=force-unsafe-io "$release" "$SCRATCH/root" \
+     "$sources" \
      --customize-hook="copy-in $SCRATCH/older.deb $SCRATCH/newer.deb $SCRATCH/inside.sh /tmp" \
      --customize-hook='chroot "$1" sh /tmp/inside.sh install' \
      --customize-hook="sh $SCRATCH/run.sh \"\$1\"" \
@@ -86,5 +91,5 @@ if ! mmdebstrap --variant=apt --quiet bookworm "$SCRATCH/root" "$sources" \
   grep -m 1 '^FAILED: ' "$SCRATCH/log" >&2 || tail -n 15 "$SCRATCH/log" >&2
   exit 1
 fi
-grep '^upgraded ' "$SCRATCH/log"
-echo "in $(($(date +%s) - start)) s, the Debian 12 system included"
+echo "$debian: $(grep '^upgraded ' "$SCRATCH/log")"
+echo "in $(($(date +%s) - start)) s, the $debian system included"

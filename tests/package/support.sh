@@ -65,3 +65,35 @@ run_until_closed() {
   wait "$program" || status=$?
   [ "$status" = 0 ] || fail "$* ended with status $status"
 }
+
+# The Debian releases the project supports, oldest first (debian_releases, which the tests' CMake
+# reads too), and the number of one. For the tests in tests/package and tests/fresh_machine.
+supported_releases() { cut -d' ' -f1 "$(dirname "$0")/../package/debian_releases"; }
+release_number() {
+  number=$(sed -n "s/^$1 //p" "$(dirname "$0")/../package/debian_releases")
+  [ -n "$number" ] || fail "$1 is not a Debian release the project supports"
+  echo "$number"
+}
+# This machine's release, by the code name its os-release gives.
+this_release() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
+
+# Writes to $2 the apt sources of Debian release $1 on this machine's own mirrors (its archive and
+# its security archive, which may be a proxy's or a snapshot's), whatever release the machine is.
+write_release_sources() {
+  release=$1 out=$2
+  uris=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    sed -n -e 's/^URIs:[[:space:]]*//p' \
+      -e 's/^deb[[:space:]]\{1,\}\(\[[^]]*\][[:space:]]\{1,\}\)\{0,1\}\([^[:space:]]*\).*/\2/p' |
+    tr ' ' '\n' | grep -E '/debian(-security)?/?$' | sort -u)
+  archive=$(echo "$uris" | grep -v -- '-security/\{0,1\}$' | head -n 1)
+  security=$(echo "$uris" | grep -- '-security/\{0,1\}$' | head -n 1)
+  [ -n "$archive" ] || fail "this machine's apt sources name no Debian archive to make a system from"
+  {
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' \
+      "$archive" "$release" "$release"
+    [ -z "$security" ] ||
+      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' \
+        "$security" "$release"
+  } >"$out"
+}
