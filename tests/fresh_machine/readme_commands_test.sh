@@ -71,9 +71,10 @@ make_base() {
     git -C "$base$source_dir" checkout -q "$commit" 2>>"$SCRATCH/git-$release.log" ||
     fail "git could not clone $commit into the system: $(cat "$SCRATCH/git-$release.log")"
   # The certificate authorities this machine's administrator added, which its network may need
-  # (a proxy's): the system trusts them once the ca-certificates package is installed.
+  # (a proxy's), trusted in the system as in its ca-certificates package.
   if [ -d /usr/local/share/ca-certificates ]; then
-    cp -R /usr/local/share/ca-certificates/. "$base/usr/local/share/ca-certificates/" ||
+    cp -R /usr/local/share/ca-certificates/. "$base/usr/local/share/ca-certificates/" &&
+      chroot "$base" update-ca-certificates >/dev/null 2>&1 ||
       fail "cannot lend this machine's certificate authorities to the system"
   fi
 }
