@@ -6,7 +6,9 @@
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
 #   ./zorbel run --web       status 0 and its five pictures of the browser build
 #   ./zorbel package         status 0 and a SHA256SUMS that lists the four packages
-#   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs
+#   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs, which
+#                            measure at once rather than wait for a quiet machine: the other
+#                            lanes keep it busy
 # On this machine's own release each command has a fresh copy of that system (an overlay over it,
 # in a mount namespace that goes away with the command), so that each must install all it uses by
 # itself. On the other release the commands share one system, one after another: each must still
@@ -181,7 +183,7 @@ check() {
           lists_packages "$(left "$system" build/release/SHA256SUMS)" ;;
     bench)
       try_command "$release" "$system" "$name" \
-        "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ./zorbel bench" &&
+        "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ZORBEL_BENCH_QUIET_WAIT_MS=0 ./zorbel bench" &&
         expect "./zorbel bench $on wrote no table to build/bench/bench.md" \
           grep -q '^| | Linux' "$(left "$system" build/bench/bench.md)" ;;
   esac >"$SCRATCH/$name.report" 2>&1 || true
