@@ -179,7 +179,7 @@ check() {
           count_pictures "$(left "$system" build/screenshots/web)" ;;
     package)
       try_command "$release" "$system" "$name" "./zorbel package" &&
-        expect "./zorbel package $on left no SHA256SUMS listing the .deb, the ZIPs and the installer" \
+        expect "./zorbel package $on left no SHA256SUMS listing the .deb, ZIPs and installer" \
           lists_packages "$(left "$system" build/release/SHA256SUMS)" ;;
     bench)
       try_command "$release" "$system" "$name" \

@@ -88,7 +88,7 @@ write_release_sources() {
     tr ' ' '\n' | grep -E '/debian(-security)?/?$' | sort -u)
   archive=$(echo "$uris" | grep -v -- '-security/\{0,1\}$' | head -n 1)
   security=$(echo "$uris" | grep -- '-security/\{0,1\}$' | head -n 1)
-  [ -n "$archive" ] || fail "this machine's apt sources name no Debian archive to make a system from"
+  [ -n "$archive" ] || fail "this machine's apt sources name no Debian archive to make systems from"
   {
     printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' \
       "$archive" "$release" "$release"
