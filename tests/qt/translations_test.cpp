@@ -147,8 +147,10 @@ TEST(QtTranslationsTest, TheChooserSpeaksTheUsersLanguage) {
                                  QStringLiteral("_"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
       expected = FromCatalogue(catalogue, c.direction);
-      // A catalogue that had none of these words would leave the chooser English unseen.
+      // A catalogue, or a context, that had none of these words would leave the chooser English
+      // unseen.
       EXPECT_NE(expected.title, English().title);
+      EXPECT_NE(expected.cancel, English().cancel);
       for (const auto& [field, label] : expected.labels) {
         EXPECT_NE(label, English().labels.at(field)) << field.toStdString();
       }
