@@ -152,45 +152,121 @@ class NothingWritten : public E2eTest {
   fs::path root_;
 };
 
-TEST_F(NothingWritten, NativeWholeSessionWritesNoFile) {
-  const std::string_view strace = ZORBEL_E2E_STRACE;
-  if (strace.empty()) {
+// What one traced run of a Linux program changed in its places and which of its calls wrote.
+struct Traced {
+  std::set<std::string> changed;  // paths relative to the places
+  std::set<std::string> written;  // the paths the writing calls named, relative to the places
+  std::string calls;              // those calls, as the trace has them
+};
+
+// The first path a traced call names, relative to `places` where it lies under them.
+std::string CalledPath(const std::string& call, const fs::path& places) {
+  const std::size_t open = call.find('"');
+  const std::size_t close = open == std::string::npos ? open : call.find('"', open + 1);
+  if (close == std::string::npos) return call;
+  const fs::path path = call.substr(open + 1, close - open - 1);
+  const fs::path relative = path.lexically_relative(places);
+  return relative.empty() || relative.native().starts_with("..") ? path.string()
+                                                                 : relative.string();
+}
+
+class NativeNothingWritten : public NothingWritten {
+ protected:
+  void SetUp() override {
+    NothingWritten::SetUp();
+    if (std::string_view(ZORBEL_E2E_STRACE).empty()) {
 #ifdef ZORBEL_REQUIRE_TEST_TOOLS
-    FAIL() << "strace is needed: apt-get install strace";
+      FAIL() << "strace is needed: apt-get install strace";
 #else
-    GTEST_SKIP() << "strace is needed, which this preset does not require";
+      GTEST_SKIP() << "strace is needed, which this preset does not require";
 #endif
-  }
-  const fs::path trace = root_ / "trace";
-  // The control: under the same tracer, a shell writes this file of the test's own and then
-  // becomes the program. A trace or a listing that misses it would miss the program's writes.
-  const fs::path planted = root_ / "planted";
-  const Listing before = ListTree(root_);
-  ASSERT_NO_FATAL_FAILURE(WholeSession(
-      {"Native", [&] {
-         // LeakSanitizer cannot work under a tracer; the sanitizer build finds leaks elsewhere.
-         return MakeNativeProgram(
-             ZORBEL_E2E_PROGRAM, {{"ASAN_OPTIONS", "detect_leaks=0"}},
-             {std::string(strace), "-f", "-qq", "-o", trace.string(), "-e",
-              "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
-              "unlinkat,mkdir,mkdirat",
-              "/bin/sh", "-c", "echo planted >'" + planted.string() + "' && exec \"$0\""});
-       }}));
-  Listing after = ListTree(root_);
-  after.erase("trace");
-  EXPECT_EQ(Join(Changes(before, after)), "\n  planted") << "under " << root_;
-  std::string calls;
-  bool planted_seen = false;
-  for (const std::string& call : WritingCalls(trace)) {
-    if (call.find('"' + planted.string() + '"') != std::string::npos) {
-      planted_seen = true;
-    } else {
-      calls += "\n  " + call;
     }
   }
-  EXPECT_TRUE(planted_seen) << "the trace " << trace << " missed the test's own write of "
-                            << planted;
-  EXPECT_EQ(calls, "") << "calls that write files";
+
+  // `executable` traced in places of its own under `name`: a home, a temporary folder and, with
+  // `runtime_folder`, a runtime folder; without one, XDG_RUNTIME_DIR is unset, as under `env -i`,
+  // and Qt's fallback for it lies in that temporary folder. Our program gets the whole session,
+  // any other is opened and closed.
+  Traced TracedRun(const std::string& name, const std::string& executable, bool runtime_folder) {
+    const fs::path places = root_ / name;
+    fs::create_directories(places / "home");
+    fs::create_directory(places / "tmp");
+    setenv("HOME", (places / "home").c_str(), 1);
+    setenv("TMPDIR", (places / "tmp").c_str(), 1);
+    if (runtime_folder) {
+      fs::create_directory(places / "runtime");
+      fs::permissions(places / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+      setenv("XDG_RUNTIME_DIR", (places / "runtime").c_str(), 1);
+    } else {
+      unsetenv("XDG_RUNTIME_DIR");
+    }
+    const fs::path trace = root_ / (name + ".trace");
+    // The control: under the same tracer, a shell writes this file of the test's own and then
+    // becomes the program. A trace or a listing that misses it would miss the program's writes.
+    const fs::path planted = places / "planted";
+    // LeakSanitizer cannot work under a tracer; the sanitizer build finds leaks elsewhere.
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"ASAN_OPTIONS", "detect_leaks=0"}};
+    // With no bus to be found, any other Qt program would have libdbus launch one, as ours does
+    // not (toolkit/qt/session_bus.h); that one goes without, too.
+    if (executable != ZORBEL_E2E_PROGRAM)
+      environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const Listing before = ListTree(places);
+    const Build build{
+        name, [&] {
+          return MakeNativeProgram(
+              executable, environment,
+              {ZORBEL_E2E_STRACE, "-f", "-qq", "-o", trace.string(), "-e",
+               "trace=open,openat,creat,rename,renameat,renameat2,unlink,"
+               "unlinkat,mkdir,mkdirat",
+               "/bin/sh", "-c", "echo planted >'" + planted.string() + "' && exec \"$0\""});
+        }};
+    if (executable == ZORBEL_E2E_PROGRAM) {
+      WholeSession(build);
+    } else {
+      Launch(build);
+      CloseAndExpectStatusZero();
+    }
+    EndRun();
+    Traced traced;
+    traced.changed = Changes(before, ListTree(places));
+    EXPECT_EQ(traced.changed.erase("planted"), 1u)
+        << "the listing of " << places << " missed the test's own write of " << planted;
+    bool planted_seen = false;
+    for (const std::string& call : WritingCalls(trace)) {
+      if (call.find('"' + planted.string() + '"') != std::string::npos) {
+        planted_seen = true;
+        continue;
+      }
+      traced.written.insert(CalledPath(call, places));
+      traced.calls += "\n  " + call;
+    }
+    EXPECT_TRUE(planted_seen) << "the trace " << trace << " missed the test's own write of "
+                              << planted;
+    return traced;
+  }
+};
+
+TEST_F(NativeNothingWritten, WholeSessionWritesNoFile) {
+  const Traced traced = TracedRun("program", ZORBEL_E2E_PROGRAM, /*runtime_folder=*/true);
+  EXPECT_EQ(Join(traced.changed), " nothing") << "under " << root_;
+  EXPECT_EQ(traced.calls, "") << "calls that write files";
+}
+
+// With no XDG_RUNTIME_DIR, Qt 6.4 makes its fallback runtime folder as any Qt program starts;
+// the program may do what Qt does for the plainest window, and nothing more.
+TEST_F(NativeNothingWritten, WholeSessionWithNoRuntimeFolderWritesNothingQtWouldNot) {
+  const Traced by_qt = TracedRun("plain", ZORBEL_E2E_PLAIN_QT_PROGRAM, /*runtime_folder=*/false);
+  if (HasFatalFailure()) return;
+  const Traced ours = TracedRun("program", ZORBEL_E2E_PROGRAM, /*runtime_folder=*/false);
+  std::set<std::string> beyond_qt;
+  for (const std::string& path : ours.changed)
+    if (!by_qt.changed.contains(path)) beyond_qt.insert(path);
+  for (const std::string& path : ours.written)
+    if (!by_qt.written.contains(path)) beyond_qt.insert("written: " + path);
+  EXPECT_EQ(Join(beyond_qt), " nothing")
+      << "beyond what Qt writes for any program:" << Join(by_qt.changed)
+      << "\nour calls:" << ours.calls << "\nunder " << root_;
 }
 
 // Wine itself saves its registry and stamps it each time its server ends, whatever program ran;

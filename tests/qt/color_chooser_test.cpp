@@ -2,10 +2,10 @@
 // its custom slots, and what typing, clicking and the keyboard do to it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <string>
@@ -213,12 +213,13 @@ TEST(ColorChooserTest, AddToCustomColorsFillsSlots) {
 TEST(ColorChooserTest, TabVisitsEveryPartInReadingOrder) {
   ColorChooser dialog(kWhite, Customs());
   dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // The window's own focus, and keys sent to it, whether or not the window system made it the
+  // active window: a Wayland compositor decides that itself, and may not.
   Part(dialog, "basic_colors")->setFocus(Qt::TabFocusReason);
   std::vector<std::string> visited;
   for (int i = 0; i < 13; ++i) {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = dialog.focusWidget();
     ASSERT_NE(focus, nullptr);
     // A spin box's focus sits in its line edit; the button box's buttons go by their text.
     if (auto* spin = qobject_cast<QSpinBox*>(focus->parentWidget())) focus = spin;
@@ -227,7 +228,7 @@ TEST(ColorChooserTest, TabVisitsEveryPartInReadingOrder) {
                            ? button->text().remove(QLatin1Char('&'))
                            : focus->objectName())
                           .toStdString());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
   }
   const std::vector<std::string> expected = {"basic_colors",  "custom_colors", "hue_saturation",
                                              "luminance_bar", "hue",           "saturation",

@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QString>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <map>
 #include <ostream>
@@ -48,74 +52,59 @@ Texts Read(ColorChooser& chooser) {
   return texts;
 }
 
+// The chooser's English words: its own, and the source texts of Qt's catalogues.
+Texts English() {
+  return {"Select Color",
+          {{"basic_colors", "&Basic colors"},
+           {"custom_colors", "&Custom colors"},
+           {"hue", "Hu&e:"},
+           {"saturation", "&Sat:"},
+           {"luminance", "&Lum:"},
+           {"red", "&Red:"},
+           {"green", "&Green:"},
+           {"blue", "Bl&ue:"}},
+          "&Add to Custom Colors",
+          "OK",
+          "Cancel",
+          Qt::LeftToRight};
+}
+
+// The words the catalogue installed here has for each English one, in the contexts of Qt's own
+// colour dialog and standard buttons. They are read, not written down: one Qt release puts a
+// no-break space before the French colon, another a plain one.
+Texts FromCatalogue(const QTranslator& catalogue, Qt::LayoutDirection direction) {
+  const auto word = [&](const char* context, const char* english) {
+    const QString translated = catalogue.translate(context, english);
+    return translated.isEmpty() ? QString::fromUtf8(english) : translated;
+  };
+  const auto dialog = [&](const char* english) { return word("QColorDialog", english); };
+  return {dialog("Select Color"),
+          {{"basic_colors", dialog("&Basic colors")},
+           {"custom_colors", dialog("&Custom colors")},
+           {"hue", dialog("Hu&e:")},
+           {"saturation", dialog("&Sat:")},
+           // The catalogues have no luminance; the chooser takes their brightness.
+           {"luminance", dialog("&Val:")},
+           {"red", dialog("&Red:")},
+           {"green", dialog("&Green:")},
+           {"blue", dialog("Bl&ue:")}},
+          dialog("&Add to Custom Colors"),
+          word("QPlatformTheme", "OK"),
+          word("QPlatformTheme", "Cancel"),
+          direction};
+}
+
 struct Case {
   const char* locale;
   bool catalogue;
-  Texts texts;
+  Qt::LayoutDirection direction;
 };
 
-// The words as each catalogue has them; "C" and English are the chooser's own.
 const Case kCases[] = {
-    {"C",
-     false,
-     {"Select Color",
-      {{"basic_colors", "&Basic colors"},
-       {"custom_colors", "&Custom colors"},
-       {"hue", "Hu&e:"},
-       {"saturation", "&Sat:"},
-       {"luminance", "&Lum:"},
-       {"red", "&Red:"},
-       {"green", "&Green:"},
-       {"blue", "Bl&ue:"}},
-      "&Add to Custom Colors",
-      "OK",
-      "Cancel",
-      Qt::LeftToRight}},
-    {"de_DE",
-     true,
-     {"Farbauswahl",
-      {{"basic_colors", "Grundfar&ben"},
-       {"custom_colors", "&Benutzerdefinierte Farben"},
-       {"hue", "Farb&ton:"},
-       {"saturation", "&Sättigung:"},
-       {"luminance", "&Helligkeit:"},
-       {"red", "&Rot:"},
-       {"green", "&Grün:"},
-       {"blue", "Bla&u:"}},
-      "Zu benutzerdefinierten Farben &hinzufügen",
-      "OK",
-      "Abbrechen",
-      Qt::LeftToRight}},
-    {"fr_FR",
-     true,
-     {"Sélectionner une couleur",
-      {{"basic_colors", "Couleurs de &base"},
-       {"custom_colors", "&Couleurs personnalisées"},
-       {"hue", "&Teinte :"},
-       {"saturation", "&Sat :"},
-       {"luminance", "&Val :"},
-       {"red", "&Rouge :"},
-       {"green", "&Vert :"},
-       {"blue", "Ble&u :"}},
-      "&Ajouter aux couleurs personnalisées",
-      "OK",
-      "Annuler",
-      Qt::LeftToRight}},
-    {"ar_EG",
-     true,
-     {"اختر لونًا",
-      {{"basic_colors", "الألوان الأ&ساسيّة"},
-       {"custom_colors", "الألوان الم&خصّصة"},
-       {"hue", "ال&صّبغة:"},
-       {"saturation", "الإ&شباع:"},
-       {"luminance", "ال&قيمة:"},
-       {"red", "الأ&حمر:"},
-       {"green", "الأ&خضر:"},
-       {"blue", "الأ&زرق:"}},
-      "أ&ضف إلى الألوان المخصّصة",
-      "حسنًا",
-      "ألغِ",
-      Qt::RightToLeft}},
+    {"C", false, Qt::LeftToRight},
+    {"de_DE", true, Qt::LeftToRight},
+    {"fr_FR", true, Qt::LeftToRight},
+    {"ar_EG", true, Qt::RightToLeft},
 };
 
 void ExpectSameTexts(const Texts& shown, const Texts& expected) {
@@ -151,9 +140,24 @@ TEST(QtTranslationsTest, TheChooserSpeaksTheUsersLanguage) {
     const QtTranslations translations{QLocale(QString::fromLatin1(c.locale))};
     ASSERT_EQ(translations.Loaded(), c.catalogue)
         << "Qt's catalogue for " << c.locale << " (Debian's qt6-translations-l10n) is missing";
+    Texts expected = English();
+    if (c.catalogue) {
+      QTranslator catalogue;
+      ASSERT_TRUE(catalogue.load(QLocale(QString::fromLatin1(c.locale)), QStringLiteral("qtbase"),
+                                 QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+      expected = FromCatalogue(catalogue, c.direction);
+      // A catalogue, or a context, that had none of these words would leave the chooser English
+      // unseen.
+      EXPECT_NE(expected.title, English().title);
+      EXPECT_NE(expected.cancel, English().cancel);
+      for (const auto& [field, label] : expected.labels) {
+        EXPECT_NE(label, English().labels.at(field)) << field.toStdString();
+      }
+    }
     ColorChooser chooser(Qt::white, std::vector<QColor>(16, Qt::white));
     chooser.SetCaption(QStringLiteral("Select Color"));
-    ExpectSameTexts(Read(chooser), c.texts);
+    ExpectSameTexts(Read(chooser), expected);
     ExpectNothingClipped(chooser);
     // A caption the catalogue does not know is the program's own.
     chooser.SetCaption(QStringLiteral("Background"));

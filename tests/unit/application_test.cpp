@@ -1,5 +1,6 @@
 // The application's rules on the headless widget set: each error a handler raises reaches the
 // error box by itself, and no dialog opens or stays open once the program is ending.
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>

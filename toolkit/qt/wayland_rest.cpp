@@ -1,10 +1,13 @@
 #include "wayland_rest.h"
 
 #include <poll.h>
-#include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include <QGuiApplication>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include <qpa/qplatformnativeinterface.h>
+#endif
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -46,14 +49,25 @@ void ReadUntil(wl_display* display, wl_event_queue* queue, const bool& done) {
   }
 }
 
+// Qt's connection: through the public native interface from Qt 6.5, through the platform's
+// private one before it.
+wl_display* QtDisplay() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  const auto* wayland = qApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+  return wayland != nullptr ? wayland->display() : nullptr;
+#else
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  return native != nullptr
+             ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
+             : nullptr;
+#endif
+}
+
 }  // namespace
 
 void BringWaylandToRest() {
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  auto* display = native != nullptr
-                      ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
-                      : nullptr;
+  wl_display* display = QtDisplay();
   if (display == nullptr || wl_display_get_error(display) != 0) return;
   // A queue of our own, so that the answer goes to no queue of Qt's.
   wl_event_queue* queue = wl_display_create_queue(display);
