@@ -41,7 +41,7 @@ function runToFirstWait(folder, script, wasm, links) {
     vm.runInContext(readFileSync(join(folder, script), "utf8"), context, {filename: script});
     const events = vm.runInContext("PageEvents", context);
     const status = vm.runInContext("PageStatus", context);
-    events.wait = events.waitForEnd = settle(() => done(document));
+    events.wait = settle(() => done(document));
     status.fail = settle((text) => failed(new Error(why(text))));
     status.ended = settle((code) =>
       failed(new Error(why(`the program ended (${code}) before it waited`))));
