@@ -16,6 +16,8 @@ const WAIT_LIMIT_MS = 20000;
 // Runs the program until it first waits; gives the document as it then stands.
 function runToFirstWait(folder, script, wasm, links) {
   const document = markupDocument(links);
+  // The program is named after its script, as in the browser.
+  document.currentScript = {src: script};
   const said = [];
   const window = {
     document,
