@@ -1,7 +1,5 @@
 #include "event_loop.h"
 
-#include <emscripten/emscripten.h>
-
 #include "page_calls.h"
 #include "toolkit/event_dispatch.h"
 
@@ -24,11 +22,7 @@ void EventLoop::Unregister(int id) {
 }
 
 void EventLoop::Run() {
-  if (!ended_) zorbel_wait_end();
-}
-
-void EventLoop::DeliverQueued() {
-  while (std::optional<Event> event = Take()) Deliver(*event);
+  while (std::optional<Event> event = Next()) Deliver(*event);
 }
 
 std::optional<int> EventLoop::RunUntilAnswered(int id) {
@@ -58,17 +52,10 @@ void EventLoop::End() {
 }
 
 std::optional<EventLoop::Event> EventLoop::Next() {
-  while (!ended_ && zorbel_wait_event() != 0) {
-    if (std::optional<Event> event = Take()) return event;
-  }
-  return std::nullopt;
-}
-
-std::optional<EventLoop::Event> EventLoop::Take() {
   int kind = 0;
   int target = 0;
   int value = 0;
-  if (ended_ || zorbel_take_event(&kind, &target, &value) == 0) return std::nullopt;
+  if (ended_ || zorbel_wait_event(&kind, &target, &value) == 0) return std::nullopt;
   return Event{static_cast<PageEventKind>(kind), target, value};
 }
 
@@ -88,8 +75,3 @@ void EventLoop::Deliver(const Event& event) {
 }
 
 }  // namespace toolkit::web
-
-// The page's way into the program while it waits in its main loop.
-extern "C" EMSCRIPTEN_KEEPALIVE void zorbel_deliver_events() noexcept {
-  toolkit::web::EventLoop::Page().DeliverQueued();
-}

@@ -1,10 +1,9 @@
-// The page's one event loop. The browser's main thread must never block. While the program sits
-// in its main loop, it is suspended once, for good, and the page calls into it for each event
-// (zorbel_deliver_events): a tick costs one call, not a suspension and a resumption of the whole
-// stack. A modal loop waits where it stands: zorbel_wait_event suspends the program and gives
-// the browser its turn, and the events that come meanwhile are delivered inside that loop, as on
-// a desktop. So events arrive one at a time, in order, in the main loop and in each modal loop
-// alike, and nothing is delivered while a handler runs.
+// The page's one event loop. The browser's main thread must never block, so the program waits
+// for its next event in one place, zorbel_wait_event, which suspends the C++ stack (Asyncify)
+// and gives the browser its turn. Every event (a click, a tick, a dialog's answer, the close
+// box) arrives through that wait, in the main loop and in each modal loop inside it alike, as on
+// a desktop: a modal loop is one more loop on the same stack. Nothing calls into the program
+// while it waits; the page only wakes the one wait.
 #pragma once
 
 #include <optional>
@@ -27,10 +26,8 @@ class EventLoop {
   // Also forgets an answer the dialog `id` was given and did not take.
   void Unregister(int id);
 
-  // Hands the delivery of events to the page until End.
+  // Delivers events until End.
   void Run();
-  // Delivers what the page has queued; the page calls it while the program waits in Run.
-  void DeliverQueued();
   // Delivers events until the dialog `id` answers; its value, or nothing once the program ends.
   std::optional<int> RunUntilAnswered(int id);
   // Ends Run and every modal loop.
@@ -44,10 +41,8 @@ class EventLoop {
     int target;
     int value;
   };
-  // The next event, waited for in a modal loop; nothing once the page has ended.
+  // The next event, waited for; nothing once the page has ended.
   std::optional<Event> Next();
-  // The oldest queued event, if any, while the page has not ended.
-  std::optional<Event> Take();
   void Deliver(const Event& event);
 
   // Answers that came while an inner modal loop ran, kept for the loop of their dialog.

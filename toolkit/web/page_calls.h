@@ -11,14 +11,10 @@ int zorbel_page_start() noexcept;
 int zorbel_page_program_name(char* out, int size) noexcept;
 void zorbel_page_end() noexcept;
 
-// The two calls that suspend the program and let the browser run. A modal loop waits for its
-// next event: 1 once one is queued, 0 once the page has ended. The main loop waits for the end;
-// meanwhile the page hands each event to the program by calling zorbel_deliver_events.
-int zorbel_wait_event() noexcept;
-void zorbel_wait_end() noexcept;
-// Takes the oldest queued event: its kind (event_loop.h), its target's id and a value; 0 when
-// none is queued.
-int zorbel_take_event(int* kind, int* target, int* value) noexcept;
+// The one call that suspends the program and lets the browser run, in the main loop and in each
+// modal loop alike: 1 once an event is queued, its kind (event_loop.h), its target's id and a
+// value written to the three; 0 once the page has ended.
+int zorbel_wait_event(int* kind, int* target, int* value) noexcept;
 
 void zorbel_form_create(int id) noexcept;
 void zorbel_form_set_font(int id, const char* family, int height, int style) noexcept;

@@ -5,11 +5,22 @@
 var PageStatus = {
   lastError: "",
   finished: false,
+  // The program's script, as the page loaded it; its WebAssembly is named after it, as emcc
+  // names the two files it writes.
+  script: typeof document === "object" && document.currentScript ?
+      String(document.currentScript.src).split(/[?#]/)[0] : "",
 
-  // The program is named after its WebAssembly file.
+  // The program is named after its script.
   programName() {
-    const file = String(wasmBinaryFile).split(/[/?#]/).filter(Boolean).pop() || "";
-    return file.replace(/\.wasm$/, "");
+    return (this.script.split("/").pop() || "").replace(/\.js$/, "");
+  },
+
+  wasmFile() {
+    return this.script.replace(/\.js$/, "") + ".wasm";
+  },
+
+  noWebAssembly() {
+    this.fail("This browser cannot run the program: it has no WebAssembly.");
   },
 
   // The page's icons as an image 16 px wide takes them: the first, and each by its density.
@@ -72,7 +83,7 @@ Module["printErr"] = (text) => {
 
 Module["onAbort"] = (what) => {
   if (typeof WebAssembly !== "object") {
-    PageStatus.fail("This browser cannot run the program: it has no WebAssembly.");
+    PageStatus.noWebAssembly();
   } else {
     PageStatus.fail("The program could not be loaded: " + what);
   }
@@ -81,7 +92,11 @@ Module["onAbort"] = (what) => {
 // The WebAssembly: the page starts compiling it before this script runs (index.html); where that
 // failed, it is fetched again here, so that a failure says which file and why.
 Module["instantiateWasm"] = (imports, receive) => {
-  const url = wasmBinaryFile;
+  if (typeof WebAssembly !== "object") {
+    PageStatus.noWebAssembly();
+    return {};
+  }
+  const url = PageStatus.wasmFile();
   const compile = (response) => {
     if (!response.ok) throw new Error(url + ": " + response.status + " " + response.statusText);
     const type = response.headers.get("Content-Type") || "";
@@ -101,15 +116,17 @@ Module["instantiateWasm"] = (imports, receive) => {
   return {};
 };
 
-// main() returns only once the program has ended; while it waits in its main loop (or in a
-// dialog before it), it is suspended, and the runtime hands its return value to the promise
-// whenDone gives.
-Module["postRun"] = () => {
-  if (!Asyncify.currData) {
-    PageStatus.ended(EXITSTATUS);
+// The runtime is told not to run main() by itself: the page calls it as an asynchronous call
+// (ccall with async), whose promise settles with its status once it returns, after any number of
+// waits, or with what it failed with.
+Module["onRuntimeInitialized"] = () => {
+  let done;
+  try {
+    done = Module["ccall"]("main", "number", [], [], {async: true});
+  } catch (error) {
+    PageStatus.fail("The program stopped: " + error);
     return;
   }
-  Asyncify.whenDone().then(
-      (code) => PageStatus.ended(code),
-      (error) => PageStatus.fail("The program stopped: " + error));
+  done.then((code) => PageStatus.ended(code),
+            (error) => PageStatus.fail("The program stopped: " + error));
 };

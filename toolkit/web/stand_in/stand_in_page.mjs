@@ -16,6 +16,8 @@ const WAIT_LIMIT_MS = 20000;
 // Runs the program until it first waits; gives the document as it then stands.
 function runToFirstWait(folder, script, wasm, links) {
   const document = markupDocument(links);
+  // The program is named after its script, as in the browser.
+  document.currentScript = {src: script};
   const said = [];
   const window = {
     document,
@@ -41,7 +43,7 @@ function runToFirstWait(folder, script, wasm, links) {
     vm.runInContext(readFileSync(join(folder, script), "utf8"), context, {filename: script});
     const events = vm.runInContext("PageEvents", context);
     const status = vm.runInContext("PageStatus", context);
-    events.wait = events.waitForEnd = settle(() => done(document));
+    events.wait = settle(() => done(document));
     status.fail = settle((text) => failed(new Error(why(text))));
     status.ended = settle((code) =>
       failed(new Error(why(`the program ended (${code}) before it waited`))));
