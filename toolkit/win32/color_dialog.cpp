@@ -96,7 +96,9 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;
-  if (!choose_color(&settings)) {
+  const BOOL chosen = choose_color(&settings);
+  RepaintUncovered(settings.hwndOwner);
+  if (!chosen) {
     // Cancel, or a failure, which the common dialogs tell apart only by their extended error.
     const DWORD error = extended_error();
     if (error == 0) return std::nullopt;
