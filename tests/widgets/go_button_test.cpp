@@ -58,8 +58,9 @@ TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
   EXPECT_EQ(boxes_->Seen()[0].caption, Application->Title());
   EXPECT_EQ(boxes_->Seen()[0].pressed, "OK");
   EXPECT_FALSE(Form().zorbel_timer->Enabled());
-  // GO cleared the surface before it asked for the timer.
-  EXPECT_EQ(StrayPixel(Form(), clWhite), "");
+  // GO cleared the surface before it asked for the timer; where the box lay, the system may have
+  // painted the background again.
+  EXPECT_EQ(StrayPixel(Form(), clWhite, boxes_->Seen()[0].covered), "");
   ASSERT_TRUE(RunHeartbeats(5));
   EXPECT_EQ(ticks_, 0);
 }
