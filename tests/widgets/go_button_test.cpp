@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Zorbel, GoAgainTest,
 // widget set; this is the platform's refusal reaching it.
 TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
   automation::RefuseNextTimer();
-  boxes_->AnswerNext("OK");
+  // GO cleared the surface before it asked for the timer: it shows so while the box is open.
+  // Once the box has gone, the system may paint part of the form again with its background.
+  std::string stray = "the box was not seen";
+  boxes_->AnswerNext("OK", [&] {
+    stray = StrayPixel(Form(), clWhite);
+    return true;
+  });
   automation::PressButton(*Form().go_button);
   ASSERT_EQ(boxes_->Seen().size(), 1u);
   // The error box may add how to answer it.
@@ -58,9 +64,7 @@ TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
   EXPECT_EQ(boxes_->Seen()[0].caption, Application->Title());
   EXPECT_EQ(boxes_->Seen()[0].pressed, "OK");
   EXPECT_FALSE(Form().zorbel_timer->Enabled());
-  // GO cleared the surface before it asked for the timer; where the box lay, the system may have
-  // painted the background again.
-  EXPECT_EQ(StrayPixel(Form(), clWhite, boxes_->Seen()[0].covered), "");
+  EXPECT_EQ(stray, "") << "not cleared before the timer was refused";
   ASSERT_TRUE(RunHeartbeats(5));
   EXPECT_EQ(ticks_, 0);
 }

@@ -19,10 +19,6 @@ struct SeenBox {
   std::vector<std::string> buttons;  // labels as shown, without accelerator marks
   std::string pressed;               // empty when no answer was scheduled
   bool icon = false;                 // an icon shown beside the text
-  // Where the box lay over its owner's client area, in the owner's client coordinates, on a
-  // widget set whose system may paint that part of the owner again once the box has gone; there
-  // the program's drawing may have given way to the owner's background.
-  std::optional<toolkit::TRect> covered;
 };
 
 // What the user does in the colour chooser: optionally enter a colour by its red, green and

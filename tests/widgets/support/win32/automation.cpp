@@ -217,12 +217,6 @@ struct ModalBoxes::Watcher {
   void TakeBox(HWND box) {
     SeenBox record;
     record.caption = TextOf(box);
-    if (HWND owner = GetWindow(box, GW_OWNER); owner != nullptr) {
-      RECT bounds{};
-      GetWindowRect(box, &bounds);
-      MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&bounds), 2);
-      record.covered = toolkit::TRect{bounds.left, bounds.top, bounds.right, bounds.bottom};
-    }
     std::vector<HWND> buttons;
     for (HWND child : Children(box)) {
       if (!IsWindowVisible(child)) continue;
