@@ -15,9 +15,9 @@ namespace toolkit::win32 {
 void RegisterFormClass();
 // Whether `window` is a form's live top-level window, whose keys the dialog manager handles.
 bool IsFormWindow(HWND window);
-// Repaints now what a modal box that has just closed over `window` uncovered, where the system
-// left it to be repainted (Wine does; a composited desktop keeps the pixels). The repaint clears
-// to the window's background: put off, it would clear what the program draws after the box.
+// Takes at once the repaint that the system may ask of `window` when a modal box over it has
+// closed (Wine does; a composited desktop keeps the pixels). The repaint clears to the window's
+// background: put off, it would clear what the program draws after the box.
 void RepaintUncovered(HWND window);
 
 // What a child control's driver does with the notifications (WM_COMMAND) that its control sends
