@@ -70,3 +70,13 @@ TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+// Run with winmm.dll kept from loading (WINEDLLOVERRIDES=winmm=d, set by its ctest entry): the
+// finer timer resolution cannot be had, and the animation runs on the system's own tick.
+TEST_F(ZorbelTest, WithoutWinmmGoRunsToTheGreeting) {
+  Go();
+  EXPECT_TRUE(RunsToTheGreetingOn(clWhite));
+  EXPECT_TRUE(boxes_->Seen().empty());
+}
+#endif
