@@ -269,14 +269,9 @@ TEST_P(Repaint, WhatTheSystemRepaintsShowsTheFaceColour) {
 
   // To the middle of "Hello from", whose red must be left beyond it.
   const Rect back{0, 0, 290, client_.height};
-  Process request({.argv = {ZORBEL_E2E_WINE_RUN, ZORBEL_E2E_REPAINT_REQUEST, "0", "0",
-                            std::to_string(back.width), std::to_string(back.height)},
-                   .set_env = {{"DISPLAY", DisplayName()}, {"WINEPREFIX", ZORBEL_E2E_WINEPREFIX}},
-                   .unset_env = {"WINEDEBUG"}});
-  const std::optional<ExitStatus> status = request.WaitForExit(kStepLimit);
-  ASSERT_TRUE(status) << "the requesting program did not end";
-  ASSERT_TRUE(status->exited && status->code == 0)
-      << "the requesting program failed: " << ToString(*status);
+  ASSERT_NO_FATAL_FAILURE(
+      RunBesideUnderWine({ZORBEL_E2E_REPAINT_REQUEST, "0", "0", std::to_string(back.width),
+                          std::to_string(back.height)}));
   const Rgb face = program().FaceColour();
   ASSERT_TRUE(WaitUntil(
       [&] {
