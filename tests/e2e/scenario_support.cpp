@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -76,6 +78,17 @@ void E2eTest::CloseAndExpectStatusZero() {
   const std::optional<ExitStatus> status = program().WaitForExit(kStepLimit);
   ASSERT_TRUE(status) << "still running after the close request";
   EXPECT_TRUE(status->exited && status->code == 0) << ToString(*status);
+}
+
+void E2eTest::RunBesideUnderWine(std::vector<std::string> argv) {
+  const std::string name = std::filesystem::path(argv.at(0)).filename().string();
+  argv.insert(argv.begin(), ZORBEL_E2E_WINE_RUN);
+  Process beside({.argv = std::move(argv),
+                  .set_env = {{"DISPLAY", DisplayName()}, {"WINEPREFIX", ZORBEL_E2E_WINEPREFIX}},
+                  .unset_env = {"WINEDEBUG"}});
+  const std::optional<ExitStatus> status = beside.WaitForExit(kStepLimit);
+  ASSERT_TRUE(status) << name << " did not end";
+  ASSERT_TRUE(status->exited && status->code == 0) << name << " failed: " << ToString(*status);
 }
 
 void E2eTest::TearDown() {

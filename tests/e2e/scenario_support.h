@@ -62,6 +62,9 @@ class E2eTest : public testing::Test {
   }
   // The X display the program runs on (":N").
   std::string DisplayName() const { return screen_->DisplayName(); }
+  // Runs another Windows program (`argv`: its .exe and arguments) under Wine beside the program,
+  // in the prefix and on the display of the Wine build, and fails unless it ends with status 0.
+  void RunBesideUnderWine(std::vector<std::string> argv);
   // The X server goes away under the program, as when a session ends.
   void EndServer() {
     x_.reset();

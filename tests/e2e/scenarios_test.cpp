@@ -252,39 +252,38 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- 6. A repaint shows the background where the drawing was ----
 
 // The Windows canvas draws straight on the window and keeps no picture of it: a part of the
-// client area that comes back into view is painted again with the window's face colour. Wine
-// keeps the picture while the window is only covered by another, so the window is dragged by
-// its title bar partly off the screen and back. The Linux build keeps its drawing, so only the
-// Windows build is run here.
+// client area that the system repaints, as it does one that comes back into view, is painted
+// again with the window's face colour, and the rest keeps the drawing. Whether Wine repaints
+// what was covered or off the screen depends on its release (Wine 10 keeps it), so another
+// program asks for the repaint, as any program on the desktop can. The Linux build keeps its
+// drawing, so only the Windows build is run here.
 class Repaint : public E2eTest, public testing::WithParamInterface<Build> {};
 
-TEST_P(Repaint, WhatCameBackIntoViewShowsTheFaceColour) {
+TEST_P(Repaint, WhatTheSystemRepaintsShowsTheFaceColour) {
+  ASSERT_TRUE(std::filesystem::is_regular_file(ZORBEL_E2E_REPAINT_REQUEST))
+      << "the test's own Windows program " ZORBEL_E2E_REPAINT_REQUEST
+         " is missing: build the windows-release preset first";
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
   ClickOn(kGoButton);
   const Image greeted = WaitForGreeting();
 
-  // The title bar, clear of the title; dragged to the screen's edge, the window leaves off the
-  // screen as much of the client area as reaches to the middle of "Hello from".
-  const Rect home = x().ScreenRect(window_);
-  const int grab_x = client_.x + 290;
-  const int grab_y = (home.y + client_.y) / 2;
-  const int away = home.x - grab_x;
-  x().Drag(grab_x, grab_y, 0, grab_y);
-  EXPECT_TRUE(WaitUntil([&] { return x().ScreenRect(window_).x == away; }, kStepLimit))
-      << "the window was not moved to x " << away;
-  x().Drag(0, grab_y, grab_x, grab_y);
-  ASSERT_TRUE(WaitUntil([&] { return x().ScreenRect(window_) == home; }, kStepLimit))
-      << "the window did not come back";
-  const Image after = WaitForStillPicture();
-
-  // Wine paints again a few pixels less than went off the screen; the edge is left out.
-  const Rect back{0, 0, 280, client_.height};
-  const Rect stayed{300, 0, client_.width - 300, client_.height};
+  // To the middle of "Hello from", whose red must be left beyond it.
+  const Rect back{0, 0, 290, client_.height};
+  ASSERT_NO_FATAL_FAILURE(
+      RunBesideUnderWine({ZORBEL_E2E_REPAINT_REQUEST, "0", "0", std::to_string(back.width),
+                          std::to_string(back.height)}));
   const Rgb face = program().FaceColour();
-  EXPECT_EQ(CountOutside(after.Crop(back), {kColourButton}, [&](Rgb p) { return p != face; }), 0)
-      << "what came back is not all the face colour; red ink at " << Describe(RedInk(after));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return CountOutside(Client().Crop(back), {kColourButton},
+                            [&](Rgb p) { return p != face; }) == 0;
+      },
+      kStepLimit))
+      << "what was repainted is not all the face colour; red ink at " << Describe(RedInk(Client()));
+  const Image after = WaitForStillPicture();
+  const Rect stayed{back.width, 0, client_.width - back.width, client_.height};
   EXPECT_TRUE(after.Crop(stayed) == greeted.Crop(stayed))
-      << "the drawing changed where the window stayed on the screen";
+      << "the drawing changed where no repaint was asked for";
   EXPECT_TRUE(RedInk(after)) << "nothing of the greeting is left";
 }
 

@@ -59,13 +59,7 @@ class TimerMessagesWine : public E2eTest {
   // Another program of the same Wine prefix posts WM_TIMER with `id` to the program's
   // message-only windows.
   void PostTimerMessage(const std::string& id) {
-    Process post({.argv = {ZORBEL_E2E_WINE_RUN, ZORBEL_E2E_POST_TIMER_MESSAGE, id},
-                  .set_env = {{"DISPLAY", DisplayName()}, {"WINEPREFIX", ZORBEL_E2E_WINEPREFIX}},
-                  .unset_env = {"WINEDEBUG"}});
-    const std::optional<ExitStatus> status = post.WaitForExit(kStepLimit);
-    ASSERT_TRUE(status) << "the posting program did not end";
-    ASSERT_TRUE(status->exited && status->code == 0)
-        << "the posting program failed: " << ToString(*status);
+    RunBesideUnderWine({ZORBEL_E2E_POST_TIMER_MESSAGE, id});
   }
 
   // GO runs the animation from the top left to the greeting, as on the first click.

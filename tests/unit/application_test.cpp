@@ -1,9 +1,12 @@
 // The application's rules on the headless widget set: each error a handler raises reaches the
 // error box by itself, and no dialog opens or stays open once the program is ending.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "tests/unit/headless_fixture.h"

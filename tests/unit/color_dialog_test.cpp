@@ -1,5 +1,7 @@
 // The colour chooser component: what it asks the chooser, the sixteen custom slots written back
 // on confirm, nothing changed on cancel.
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

@@ -5,10 +5,14 @@
 
 #include <cctype>
 #include <clocale>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "form_reader.h"
 #include "test_seam.h"

@@ -1,6 +1,8 @@
 // The form links its buttons' tab stops in TabOrder order; buttons without one follow in the
 // order they were created.
+#include <cstddef>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/unit/headless_fixture.h"

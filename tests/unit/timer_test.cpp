@@ -1,9 +1,11 @@
 // The timer's rules: enabling an enabled timer keeps its rhythm, only a change that matters
 // restarts it, a refused timer stays disabled and reports again on the next enable, and a timer
 // outlives the form it was made on.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "tests/unit/headless_fixture.h"
 #include "toolkit/exceptions.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/widgets/run_loop.h"
 #include "tests/widgets/support/automation.h"

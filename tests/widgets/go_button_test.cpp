@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Zorbel, GoAgainTest,
 // widget set; this is the platform's refusal reaching it.
 TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
   automation::RefuseNextTimer();
-  boxes_->AnswerNext("OK");
+  // GO cleared the surface before it asked for the timer: it shows so while the box is open.
+  // Once the box has gone, the system may paint part of the form again with its background.
+  std::string stray = "the box was not seen";
+  boxes_->AnswerNext("OK", [&] {
+    stray = StrayPixel(Form(), clWhite);
+    return true;
+  });
   automation::PressButton(*Form().go_button);
   ASSERT_EQ(boxes_->Seen().size(), 1u);
   // The error box may add how to answer it.
@@ -58,10 +64,19 @@ TEST_F(ZorbelTest, GoWithNoTimerLeftReportsIt) {
   EXPECT_EQ(boxes_->Seen()[0].caption, Application->Title());
   EXPECT_EQ(boxes_->Seen()[0].pressed, "OK");
   EXPECT_FALSE(Form().zorbel_timer->Enabled());
-  // GO cleared the surface before it asked for the timer.
-  EXPECT_EQ(StrayPixel(Form(), clWhite), "");
+  EXPECT_EQ(stray, "") << "not cleared before the timer was refused";
   ASSERT_TRUE(RunHeartbeats(5));
   EXPECT_EQ(ticks_, 0);
 }
 
 }  // namespace
+
+#ifdef _WIN32
+// Run with winmm.dll kept from loading (WINEDLLOVERRIDES=winmm=d, set by its ctest entry): the
+// finer timer resolution cannot be had, and the animation runs on the system's own tick.
+TEST_F(ZorbelTest, WithoutWinmmGoRunsToTheGreeting) {
+  Go();
+  EXPECT_TRUE(RunsToTheGreetingOn(clWhite));
+  EXPECT_TRUE(boxes_->Seen().empty());
+}
+#endif

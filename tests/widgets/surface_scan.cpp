@@ -1,6 +1,7 @@
 #include "tests/widgets/surface_scan.h"
 
 #include <algorithm>
+#include <ios>
 #include <sstream>
 #include <vector>
 

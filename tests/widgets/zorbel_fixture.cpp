@@ -1,6 +1,7 @@
 #include "tests/widgets/zorbel_fixture.h"
 
 #include <memory>
+#include <string>
 
 #include "tests/widgets/run_loop.h"
 #include "tests/widgets/surface_scan.h"

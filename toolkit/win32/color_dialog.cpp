@@ -8,6 +8,7 @@
 #include "convert.h"
 #include "form.h"
 #include "system_error.h"
+#include "system_library.h"
 // The common dialogs' extended errors, which the lean Windows headers leave out.
 #include <cderr.h>
 #include "toolkit/exceptions.h"
@@ -51,23 +52,40 @@ std::string CommonDialogError(DWORD error) {
   }
 }
 
-// comdlg32.dll comes in through a delay-load import, whose failure to load is an SEH exception
-// that C++ cannot catch: the program would end in the system's crash dialog. Loading it first
-// turns a missing or broken DLL into the layer's error; the delay-load import then finds it
-// loaded. It stays loaded, as the import would have kept it.
-void RequireCommonDialogs() {
-  if (GetModuleHandleW(L"comdlg32.dll") != nullptr) return;
-  if (LoadLibraryW(L"comdlg32.dll") == nullptr) {
-    throw Exception(WithSystemReason(
-        "The colour chooser could not be opened: comdlg32.dll could not be loaded"));
+constexpr char kCannotOpen[] = "The colour chooser could not be opened";
+
+// comdlg32.dll, loaded for as long as the chooser is open and found in the system folder alone:
+// a DLL or a call that cannot be had is the layer's error, after which the program goes on.
+class CommonDialogs {
+ public:
+  CommonDialogs() {
+    if (!library_.Loaded()) {
+      throw Exception(WithReason(StrCat(kCannotOpen, ": comdlg32.dll could not be loaded"),
+                                 library_.LoadError()));
+    }
   }
-}
+
+  template <typename Function>
+  Function* Require(const char* name) const {
+    Function* function = library_.Find<Function>(name);
+    if (function == nullptr) {
+      throw Exception(WithSystemReason(StrCat(kCannotOpen, ": comdlg32.dll has no ", name)));
+    }
+    return function;
+  }
+
+ private:
+  SystemLibrary library_{L"comdlg32.dll"};
+};
 
 }  // namespace
 
 std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
-  RequireCommonDialogs();
+  const CommonDialogs comdlg32;
+  auto* const choose_color = comdlg32.Require<decltype(ChooseColorW)>("ChooseColorW");
+  auto* const extended_error =
+      comdlg32.Require<decltype(CommDlgExtendedError)>("CommDlgExtendedError");
   COLORREF custom[kCustomColorCount];
   for (std::size_t i = 0; i < kCustomColorCount; ++i)
     custom[i] = ToColorRef(request.custom_colors[i]);
@@ -78,11 +96,13 @@ std::optional<ColorDialogAnswer> Win32ColorDialogDriver::Execute(
   settings.rgbResult = ToColorRef(request.color);
   settings.lpCustColors = custom;
   settings.Flags = CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR;
-  if (!ChooseColorW(&settings)) {
+  const BOOL chosen = choose_color(&settings);
+  RepaintUncovered(settings.hwndOwner);
+  if (!chosen) {
     // Cancel, or a failure, which the common dialogs tell apart only by their extended error.
-    const DWORD error = CommDlgExtendedError();
+    const DWORD error = extended_error();
     if (error == 0) return std::nullopt;
-    throw Exception(StrCat("The colour chooser could not be opened: ", CommonDialogError(error)));
+    throw Exception(StrCat(kCannotOpen, ": ", CommonDialogError(error)));
   }
 
   ColorDialogAnswer answer;

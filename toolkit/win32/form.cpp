@@ -60,6 +60,10 @@ bool IsFormWindow(HWND window) {
          GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(form_class_atom);
 }
 
+void RepaintUncovered(HWND window) {
+  if (window != nullptr && IsWindow(window)) UpdateWindow(window);
+}
+
 void CarryCommandTarget(HWND control, CommandTarget* target) {
   SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
 }

@@ -15,6 +15,10 @@ namespace toolkit::win32 {
 void RegisterFormClass();
 // Whether `window` is a form's live top-level window, whose keys the dialog manager handles.
 bool IsFormWindow(HWND window);
+// Takes at once the repaint that the system may ask of `window` when a modal box over it has
+// closed (Wine does; a composited desktop keeps the pixels). The repaint clears to the window's
+// background: put off, it would clear what the program draws after the box.
+void RepaintUncovered(HWND window);
 
 // What a child control's driver does with the notifications (WM_COMMAND) that its control sends
 // the form. The control carries its target as its user data, so the form hands each one straight

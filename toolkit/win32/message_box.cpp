@@ -57,6 +57,7 @@ int Show(FormDriver* owner, std::string_view caption, const std::wstring& text, 
   HWND owner_window = OwnerWindow(owner);
   if (owner_window == nullptr) type |= MB_TASKMODAL;
   const int pressed = MessageBoxW(owner_window, text.c_str(), Widen(caption).c_str(), type);
+  RepaintUncovered(owner_window);
   if (pressed == 0) throw Exception(WithSystemReason(what));
   return pressed;
 }
@@ -104,7 +105,9 @@ ErrorChoice Win32MessageBoxDriver::ShowError(FormDriver* owner, std::string_view
   config.nDefaultButton = IDOK;
   config.pfCallback = OnTaskDialogEvent;
   int pressed = IDOK;
-  if (const HRESULT result = task_dialog(&config, &pressed, nullptr, nullptr); FAILED(result)) {
+  const HRESULT result = task_dialog(&config, &pressed, nullptr, nullptr);
+  RepaintUncovered(config.hwndParent);
+  if (FAILED(result)) {
     // An HRESULT of the system's errors carries the error in its low word.
     throw Exception(WithReason(kErrorUnshown, HRESULT_FACILITY(result) == FACILITY_WIN32
                                                   ? HRESULT_CODE(result)

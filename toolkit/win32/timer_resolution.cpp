@@ -11,13 +11,23 @@ constexpr UINT kFinestMs = 1;
 }  // namespace
 
 void FineTimerResolution::Hold() {
-  // Refused only for a period the system does not offer: the timer then runs on the coarse tick.
-  if (!held_) held_ = timeBeginPeriod(kFinestMs) == TIMERR_NOERROR;
+  if (winmm_) return;
+  winmm_.emplace(L"winmm.dll");
+  auto* const begin_period = winmm_->Find<decltype(timeBeginPeriod)>("timeBeginPeriod");
+  end_period_ = winmm_->Find<decltype(timeEndPeriod)>("timeEndPeriod");
+  // A period is refused only where the system does not offer it.
+  if (begin_period == nullptr || end_period_ == nullptr ||
+      begin_period(kFinestMs) != TIMERR_NOERROR) {
+    end_period_ = nullptr;
+    winmm_.reset();
+  }
 }
 
 void FineTimerResolution::Release() {
-  if (held_) timeEndPeriod(kFinestMs);
-  held_ = false;
+  if (!winmm_) return;
+  end_period_(kFinestMs);
+  end_period_ = nullptr;
+  winmm_.reset();
 }
 
 }  // namespace toolkit::win32

@@ -4,13 +4,20 @@
 // millisecond. The finer clock costs power, so it is held only while such a timer runs.
 #pragma once
 
+#include <optional>
+
+#include "system_library.h"
+#include "win32_api.h"
+
 namespace toolkit::win32 {
 
 // Below this interval the default clock tick stretches a timer by a third or more.
 inline constexpr int kFineResolutionBelowMs = 50;
 
 // One hold on the finer resolution (timeBeginPeriod); the system counts the holds of the
-// process and goes back to its own tick when the last is released.
+// process and goes back to its own tick when the last is released. winmm.dll, which makes the
+// calls, is loaded for as long as the hold lasts; where it cannot be had, or the period is
+// refused, the timer runs on the coarse tick.
 class FineTimerResolution {
  public:
   FineTimerResolution() = default;
@@ -22,7 +29,8 @@ class FineTimerResolution {
   void Release();
 
  private:
-  bool held_ = false;
+  std::optional<SystemLibrary> winmm_;  // loaded while held
+  UINT(WINAPI* end_period_)(UINT) = nullptr;
 };
 
 }  // namespace toolkit::win32

@@ -1,5 +1,7 @@
 #include "tests/widgets/support/answer_book.h"
 
+#include <utility>
+
 #include "tests/widgets/support/automation.h"
 
 namespace automation {

@@ -4,7 +4,16 @@
 // seam.
 #include "tests/widgets/support/automation.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "test_seam.h"
 #include "toolkit/button.h"
