@@ -11,23 +11,20 @@ constexpr UINT kFinestMs = 1;
 }  // namespace
 
 void FineTimerResolution::Hold() {
-  if (winmm_) return;
-  winmm_.emplace(L"winmm.dll");
-  auto* const begin_period = winmm_->Find<decltype(timeBeginPeriod)>("timeBeginPeriod");
-  end_period_ = winmm_->Find<decltype(timeEndPeriod)>("timeEndPeriod");
-  // A period is refused only where the system does not offer it.
-  if (begin_period == nullptr || end_period_ == nullptr ||
-      begin_period(kFinestMs) != TIMERR_NOERROR) {
-    end_period_ = nullptr;
-    winmm_.reset();
+  if (held_) return;
+  if (!winmm_) {
+    winmm_.emplace(L"winmm.dll");
+    begin_period_ = winmm_->Find<decltype(timeBeginPeriod)>("timeBeginPeriod");
+    end_period_ = winmm_->Find<decltype(timeEndPeriod)>("timeEndPeriod");
   }
+  // A period is refused only where the system does not offer it.
+  held_ = begin_period_ != nullptr && end_period_ != nullptr &&
+          begin_period_(kFinestMs) == TIMERR_NOERROR;
 }
 
 void FineTimerResolution::Release() {
-  if (!winmm_) return;
-  end_period_(kFinestMs);
-  end_period_ = nullptr;
-  winmm_.reset();
+  if (held_) end_period_(kFinestMs);
+  held_ = false;
 }
 
 }  // namespace toolkit::win32

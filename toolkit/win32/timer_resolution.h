@@ -16,8 +16,9 @@ inline constexpr int kFineResolutionBelowMs = 50;
 
 // One hold on the finer resolution (timeBeginPeriod); the system counts the holds of the
 // process and goes back to its own tick when the last is released. winmm.dll, which makes the
-// calls, is loaded for as long as the hold lasts; where it cannot be had, or the period is
-// refused, the timer runs on the coarse tick.
+// calls, is loaded at the first hold and kept until this goes, so that a timer started again
+// does not load it again; where it cannot be had, or the period is refused, the timer runs on the
+// coarse tick.
 class FineTimerResolution {
  public:
   FineTimerResolution() = default;
@@ -29,8 +30,10 @@ class FineTimerResolution {
   void Release();
 
  private:
-  std::optional<SystemLibrary> winmm_;  // loaded while held
+  std::optional<SystemLibrary> winmm_;  // from the first hold on
+  UINT(WINAPI* begin_period_)(UINT) = nullptr;
   UINT(WINAPI* end_period_)(UINT) = nullptr;
+  bool held_ = false;
 };
 
 }  // namespace toolkit::win32
