@@ -213,10 +213,15 @@ void Tour::StartWindowManager() {
                                            .unset_env = {},
                                            .inherit_fd = -1,
                                            .quiet = true});
-  Await("the window manager did not start", kStepLimit, [&] {
+  const auto started = [&] {
     if (window_manager_->WaitForExit(0ms)) throw std::runtime_error("the window manager ended");
     return x_->HasWindowManager();
-  });
+  };
+  Await("the window manager did not start", kStepLimit, started);
+  // Only a manager past its start-up is sure to take the program's window: on a busy machine, one
+  // that had just announced itself once left that window unmapped.
+  Await("the window manager did not take a window", kStartLimit,
+        [&] { return started() && x_->ManagesNewWindow(1000ms); });
 }
 
 void Tour::CloseByCloseBox() {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -274,6 +275,33 @@ bool XDriver::HasWindowManager() {
   return !LongsProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK",
                         XA_WINDOW)
               .empty();
+}
+
+bool XDriver::ManagesNewWindow(Millis limit) {
+  const Window root = DefaultRootWindow(display_);
+  const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+  const Atom wm_state = XInternAtom(display_, "WM_STATE", False);
+  const auto Managed = [&] {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const bool got = XGetWindowProperty(display_, probe, wm_state, 0, 2, False, AnyPropertyType,
+                                        &actual, &format, &count, &left, &data) == Success;
+    if (data != nullptr) XFree(data);
+    return got && actual != None;
+  };
+  bool managed = false;
+  for (auto asked = Millis(0); !managed && asked < limit; asked += 1000ms) {
+    // An unmanaged window is still unmapped, so each map sends the manager a new request.
+    XMapWindow(display_, probe);
+    XFlush(display_);
+    managed = WaitUntil(Managed, std::min<Millis>(1000ms, limit - asked));
+  }
+  XDestroyWindow(display_, probe);
+  XFlush(display_);
+  return managed;
 }
 
 bool XDriver::IsShown(XWindow window) {

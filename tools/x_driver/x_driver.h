@@ -140,6 +140,11 @@ class XDriver {
   std::vector<std::string> TopLevelTitles();
   // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK on the root).
   bool HasWindowManager();
+  // Whether the window manager takes a window mapped now, within `limit`: a window of this
+  // connection's own, mapped until the manager marks it as managed (WM_STATE), then destroyed. A
+  // manager announces itself before its start-up is done, and a window mapped meanwhile may be
+  // left unmapped for good; the map is asked for again each second.
+  bool ManagesNewWindow(Millis limit);
   bool IsShown(XWindow window);  // mapped, and so are its ancestors
   // _NET_WM_NAME (UTF-8) and WM_NAME; empty when unset.
   std::string NetWmName(XWindow window);
