@@ -55,7 +55,13 @@ for line in "Name=Trial Program for Zorbel" "Exec=zorbel_project" "Icon=$id" \
   "StartupWMClass=zorbel_project"; do
   grep -qx "$line" "$entry" || fail "the desktop entry lacks $line"
 done
-appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >"$SCRATCH/appstream" 2>&1 ||
+# The project has no homepage to name: AppStream 1.0 warns of that, as its 0.16 did not, and the
+# warning alone is taken as what it is, a note.
+appstream=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+validate="--no-net"
+dpkg --compare-versions "$appstream" lt 1.0 ||
+  validate="$validate --override=url-homepage-missing=info"
+appstreamcli validate $validate "$share/metainfo/$id.metainfo.xml" >"$SCRATCH/appstream" 2>&1 ||
   fail "the metainfo is not valid: $(tr '\n' ' ' <"$SCRATCH/appstream")"
 
 # The icon theme is looked up by size: each PNG must have the size of its folder.
