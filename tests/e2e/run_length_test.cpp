@@ -1,8 +1,8 @@
 // The run's length as the screen shows it: GO starts exactly 50 ticks of the program's clock, each
 // at least 20 ms after the last, so that the greeting comes no sooner than a second after GO, and
 // nothing moves after it. The ticks are counted by the steps of (4, 2) that "Hello" takes: the
-// greeting stands where the 50th step puts it, and more steps are seen one by one than a run of
-// fewer, longer steps could show. Only lower bounds on time: how much longer a busy machine takes
+// greeting stands where the 50th step puts it, and more distinct steps are seen than a run of half
+// as many, longer steps could show. Only lower bounds on time: how much longer a busy machine takes
 // is for bench/.
 #include <gtest/gtest.h>
 
@@ -86,8 +86,10 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   // Counted in steps: each sighting a whole number of steps along the path, the greeting where
   // the 50th puts it, and no "Hello" moving there or beyond.
   std::string off_path;
+  int distinct = 0;    // steps seen, each a place the clock put "Hello"
   int one_by_one = 0;  // steps seen right after the one before
   for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (i == 0 || seen[i].tick > seen[i - 1].tick) ++distinct;
     if (seen[i].off_path != seen[0].off_path) off_path += " " + std::to_string(seen[i].tick);
     if (!seen[i].greeting && seen[i].tick >= kTicks) {
       ADD_FAILURE() << "Hello still moving at step " << seen[i].tick;
@@ -96,9 +98,10 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   }
   EXPECT_EQ(off_path, "") << "sightings off the path of (4, 2) a step";
   EXPECT_EQ(seen.back().tick, kTicks) << "the greeting came after " << seen.back().tick << " steps";
-  // A clock of 25 ticks or fewer, stepping twice as far, would show no step right after another.
-  EXPECT_GT(one_by_one, kTicks / 2) << "of the " << seen.size() << " steps seen, " << one_by_one
-                                    << " came right after the one before";
+  // A clock of 25 ticks or fewer, stepping twice as far, puts "Hello" in 25 places at most. The
+  // places are counted, not the pairs seen one right after the other: a busy machine's screen
+  // shows fewer of the ticks, but none that the clock did not make.
+  EXPECT_GT(distinct, kTicks / 2) << "of the " << kTicks << " steps, " << distinct << " were seen";
 
   // However close together the screen shows them, no stretch of ticks came faster than 20 ms a
   // tick: between the first sighting of tick n and of tick m, at most (m - n) * 20 ms, less the
@@ -122,7 +125,7 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   const Image greeting = x().Capture(path);
   std::this_thread::sleep_for(10 * kTickSpacing);
   EXPECT_TRUE(x().Capture(path) == greeting) << "the picture changed after the greeting";
-  std::cout << GetParam().name << ": " << seen.size() << " of " << kTicks << " steps seen, "
+  std::cout << GetParam().name << ": " << distinct << " of " << kTicks << " steps seen, "
             << one_by_one << " right after the one before; the greeting within " << run.count()
             << " ms of GO" << std::endl;
 }
