@@ -13,8 +13,8 @@
 # in a mount namespace that goes away with the command), so that each must install all it uses by
 # itself. On the other release the commands share one system, one after another: each must still
 # work with that release's packages, and its builds serve the next. Three lanes run side by side,
-# as the commands mostly wait for dpkg and the network: this release's bench, as long as its other
-# four commands together; those four; and the other release's five.
+# so that no one command's waits leave the machine idle: this release's bench, as long as its
+# other four commands together; those four; and the other release's five.
 # This machine's downloaded .debs and its compiler cache are lent to the systems: they save time,
 # and cannot stand in for a package that a command fails to install. The commit is cloned into the
 # same path as here, so that the compiler cache knows its compile commands.
