@@ -126,7 +126,7 @@ std::optional<XWindow> E2eTest::AwaitWindow(const std::string& title, Millis lim
         return window || ended;
       },
       limit);
-  EXPECT_FALSE(ended) << "the program ended with " << ToString(*ended);
+  EXPECT_FALSE(ended) << "the program ended with " << ToString(*ended) << WhatItSaid(*program_);
   EXPECT_TRUE(window) << "no window \"" << title << "\" shown";
   return window;
 }

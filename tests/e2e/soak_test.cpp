@@ -317,7 +317,7 @@ class Soak : public E2eTest, public testing::WithParamInterface<SoakBuild> {
   // The program lives, answers, and shows no box but the refusal it was asked for.
   void ExpectWell() {
     const std::optional<ExitStatus> ended = program().WaitForExit(0ms);
-    ASSERT_FALSE(ended) << "the program ended with " << ToString(*ended);
+    ASSERT_FALSE(ended) << "the program ended with " << ToString(*ended) << WhatItSaid(program());
     if (x().IsShown(window_)) {
       const Rect corner{client_.x, client_.y, 16, 16};
       hands_->Manager().CoverAndUncover(corner, kCover);

@@ -129,7 +129,9 @@ void Tour::Await(const std::string& failure, Millis limit, Done done, bool progr
         return ended.has_value();
       },
       limit);
-  if (ended) throw std::runtime_error(failure + ": the program ended with " + ToString(*ended));
+  if (ended)
+    throw std::runtime_error(failure + ": the program ended with " + ToString(*ended) +
+                             WhatItSaid(*program_));
   if (!held) {
     throw std::runtime_error(failure + " within " + std::to_string(limit.count() / 1000) + " s");
   }
@@ -235,7 +237,7 @@ void Tour::CloseByCloseBox() {
       [&] { return (status = program_->WaitForExit(0ms)).has_value(); },
       /*program_must_run=*/false);
   if (!status->exited || status->code != 0)
-    throw std::runtime_error("the program ended with " + ToString(*status));
+    throw std::runtime_error("the program ended with " + ToString(*status) + WhatItSaid(*program_));
 }
 
 std::vector<std::string> Tour::Run() {

@@ -24,6 +24,9 @@ class ProgramUnderTest {
   virtual std::optional<ExitStatus> WaitForExit(Millis limit) = 0;
   // The started program's process (under Wine, the one that runs the .exe); -1 before Start().
   virtual pid_t Pid() const = 0;
+  // The end of what the program wrote to its standard output and error, where that is kept apart
+  // from the caller's own output; empty where the program writes straight into it.
+  virtual std::string OutputTail() const { return {}; }
   // The main window's client area in screen coordinates, given its top-level X window.
   virtual Rect ClientArea(XDriver& x, XWindow main_window) = 0;
   // The style's standard window colour: what the client area shows before the program draws.
@@ -43,6 +46,12 @@ class ProgramUnderTest {
     x.Keys("Return");
   }
 };
+
+// For a message that says a program ended: what it wrote, where that was kept apart, or nothing.
+inline std::string WhatItSaid(const ProgramUnderTest& program) {
+  const std::string said = program.OutputTail();
+  return said.empty() ? said : "; it wrote:\n" + said;
+}
 
 // One build the scenarios run against; `name` ends the test names (letters and digits).
 struct Build {

@@ -1,10 +1,14 @@
 // The Windows build: the .exe under 64-bit Wine in a Wine prefix of the caller's, which the Wine
 // runner sets up so that Wine draws each window's frame itself, window manager or not.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -49,6 +53,15 @@ std::map<std::string, std::string> RegistryValues(const std::string& file, const
     values[line.substr(1, equals - 1)] = value;
   }
   return values;
+}
+
+// A new empty file of this user's in the temporary folder, named `stem` and a unique ending.
+std::string UniqueTemporaryFile(const std::string& stem) {
+  std::string path = (std::filesystem::temp_directory_path() / (stem + "XXXXXX")).string();
+  const int fd = mkstemp(path.data());
+  if (fd < 0) throw std::runtime_error("cannot make a temporary file " + path);
+  close(fd);
+  return path;
 }
 
 const std::string& Value(const std::map<std::string, std::string>& values, const std::string& name,
@@ -104,6 +117,7 @@ class WineProgram final : public ProgramUnderTest {
 
   ~WineProgram() override {
     process_.reset();
+    if (!output_.empty()) std::filesystem::remove(output_);
     if (keep_server_) return;
     // The prefix's server and services would outlive the program, on this test's X server.
     Process kill({.argv = {ZORBEL_WINESERVER, "-k"},
@@ -138,11 +152,23 @@ class WineProgram final : public ProgramUnderTest {
       // The runner execs Wine in the shell's process, so the program's process stays this one.
       argv.insert(argv.begin(), {"/bin/sh", "-c", R"(exec "$0" "$@" 2>"$ZORBEL_E2E_RELAY_FILE")"});
     }
+    // Wine's own complaints (a server that went away, a prefix it cannot use) and the program's
+    // last line on standard error are kept for the caller to quote, rather than thrown away.
+    output_ = UniqueTemporaryFile("zorbel-wine-output-");
     process_.emplace(Process::Options{.argv = std::move(argv),
                                       .set_env = std::move(environment),
                                       .unset_env = {},
                                       .inherit_fd = -1,
-                                      .quiet = true});
+                                      .quiet = false,
+                                      .output = output_});
+  }
+
+  std::string OutputTail() const override {
+    std::ifstream in(output_);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::size_t kTail = 2000;
+    if (text.size() > kTail) text = "..." + text.substr(text.size() - kTail);
+    return text;
   }
 
   std::optional<ExitStatus> WaitForExit(Millis limit) override {
@@ -196,6 +222,7 @@ class WineProgram final : public ProgramUnderTest {
 
   std::string executable_;
   std::string prefix_;
+  std::string output_;
   mutable std::optional<WineLook> look_;
   bool keep_server_;
   std::optional<RelayTrace> relay_;

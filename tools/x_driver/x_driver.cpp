@@ -84,6 +84,7 @@ Process::Process(const Options& options) {
   std::vector<std::string> env_strings = ChildEnvironment(options);
   std::vector<char*> argv = Pointers(argv_strings);
   std::vector<char*> envp = Pointers(env_strings);
+  const char* output = options.output.empty() ? nullptr : options.output.c_str();
   const pid_t parent = getpid();
 
   pid_ = fork();
@@ -99,10 +100,12 @@ Process::Process(const Options& options) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
     if (options.inherit_fd >= 0) fcntl(options.inherit_fd, F_SETFD, 0);
-    if (options.quiet) {
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
+    if (options.quiet || output != nullptr) {
+      const int sink = output != nullptr ? open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                         : open("/dev/null", O_WRONLY);
+      if (sink < 0) _exit(127);
+      dup2(sink, STDOUT_FILENO);
+      dup2(sink, STDERR_FILENO);
     }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);

@@ -92,8 +92,9 @@ class Process {
     std::vector<std::string> argv;
     std::vector<std::pair<std::string, std::string>> set_env;
     std::vector<std::string> unset_env;
-    int inherit_fd = -1;  // one more descriptor the child keeps open
-    bool quiet = false;   // stdout and stderr to /dev/null
+    int inherit_fd = -1;      // one more descriptor the child keeps open
+    bool quiet = false;       // stdout and stderr to /dev/null
+    std::string output = {};  // if given, stdout and stderr to this file, made anew
   };
 
   explicit Process(const Options& options);
