@@ -126,16 +126,27 @@ in_system() {
     "$debs" "$compiler_cache" "$source_dir" "$system_command"
 }
 
+# The CPU seconds that this shell's children have taken so far, as the `times` builtin, which
+# must run in this shell and not a command substitution's, wrote them to file $1.
+cpu_seconds() {
+  awk 'NR == 2 { gsub(/s/, ""); split($1, u, "m"); split($2, s, "m")
+    printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"
+}
+
 failures=""
 # Runs a command line in release $1's system $2; its log goes to $SCRATCH/$3.log and, on
-# failure, its last lines to the output.
+# failure, its last lines to the output. It says how long the command took, and the CPU time
+# that it and all it started took.
 try_command() {
   label="Debian $(release_number "$1"), $4"
   log="$SCRATCH/$3.log"
   began=$(date +%s)
+  times >"$SCRATCH/$3.times"
   status=0
   in_system "$1" "$2" "$4" >"$log" 2>&1 || status=$?
-  echo "$label: status $status in $(($(date +%s) - began)) s"
+  times >"$SCRATCH/$3.times-after"
+  cpu=$(($(cpu_seconds "$SCRATCH/$3.times-after") - $(cpu_seconds "$SCRATCH/$3.times")))
+  echo "$label: status $status in $(($(date +%s) - began)) s, CPU $cpu s"
   if [ "$status" != 0 ]; then
     sed 's/^/    /' "$log" | tail -n 12
     failures="$failures; $label ended with status $status"
@@ -216,5 +227,6 @@ for release in $RELEASES; do
     failures="$failures$(cat "$SCRATCH/$release-$command.failed")"
   done
 done
-echo "in $(($(date +%s) - start)) s in all"
+times >"$SCRATCH/all.times"
+echo "in $(($(date +%s) - start)) s in all, CPU $(cpu_seconds "$SCRATCH/all.times") s"
 [ -z "$failures" ] || fail "${failures#; }"
