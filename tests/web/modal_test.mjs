@@ -62,13 +62,18 @@ async function dialogShown(program, dialog) {
 describe("over a modal dialog", () => {
   for (const dialog of DIALOGS) {
     test(`${dialog.name}: the clock ticks on to the greeting behind it`, async () => {
-      const program = await session.open();
-      await program.clickOn(GO_BUTTON);
-      assert.ok(await waitUntil(async () => (await canvasInk(program)) !== null),
-          "the run did not start");
-      await dialog.open(program);
-      const atOpening = await canvasInk(program);
-      assert.ok(!isGreeting(atOpening), "the run ended before the dialog opened: nothing to watch");
+      // The dialog's clicks follow GO's in the page's queue, so the run has started when it opens;
+      // it must still be running then. On a busy machine, opening the dialog may take the whole
+      // second of the run: then a new page tries again.
+      let program;
+      for (let attempt = 1; ; ++attempt) {
+        program = await session.open();
+        await program.clickOn(GO_BUTTON);
+        await dialog.open(program);
+        if (!isGreeting(await canvasInk(program))) break;
+        assert.ok(attempt < 3, "the run ended before the dialog opened, three times over");
+        await program.close();
+      }
       let ink = null;
       assert.ok(await waitUntil(async () => isGreeting(ink = await canvasInk(program))),
           `no greeting behind the dialog; red ink at ${where(ink)}`);
