@@ -36,6 +36,13 @@ done
 mountpoint -q / || fail "/ is not a mount point here (a chroot?): bind-mount the root onto itself"
 grep -qw overlay /proc/filesystems || modprobe overlay 2>/dev/null ||
   fail "the kernel offers no overlay file system, on which each command gets a fresh system"
+# The systems side by side hold up to about 20 GB of packages and builds at once; a disk that
+# fills midway fails builds of every lane with messages that hide why.
+needed_gb=24
+free_gb=$(($(df -Pk "$SCRATCH" | awk 'NR == 2 { print $4 }') / 1048576))
+[ "$free_gb" -ge "$needed_gb" ] ||
+  fail "the fresh systems need about $needed_gb GB free where they are made ($SCRATCH's file" \
+    "system; TMPDIR sets it): $free_gb GB are"
 for command in "$@"; do
   case $command in
     run | run-windows | run-web | package | bench) ;;
@@ -201,21 +208,31 @@ check() {
   printf '%s' "$failures" >"$SCRATCH/$name.failed"
 }
 
+# A system's layer, gigabytes of packages and builds, goes once its last command is checked, so
+# that the systems side by side never hold them all at once.
+discard() { rm -rf "${SCRATCH:?}/$1"; }
+# Checks command $1 of this release in a system of its own, then lets the system go.
+check_alone() {
+  check "$here" "$1" "$here-$1"
+  discard "$here-$1"
+}
+
 lanes=""
 # This release: the bench in a lane of its own, the other commands in another, each command in a
 # system of its own.
 (for command in "$@"; do
-  [ "$command" != bench ] || check "$here" "$command" "$here-$command"
+  [ "$command" != bench ] || check_alone "$command"
 done) &
 lanes="$lanes $!"
 (for command in "$@"; do
-  [ "$command" = bench ] || check "$here" "$command" "$here-$command"
+  [ "$command" = bench ] || check_alone "$command"
 done) &
 lanes="$lanes $!"
 # Each other release: its commands one after another, in one system.
 for release in $RELEASES; do
   [ "$release" != "$here" ] || continue
-  (for command in "$@"; do check "$release" "$command" "$release-shared"; done) &
+  (for command in "$@"; do check "$release" "$command" "$release-shared"; done
+    discard "$release-shared") &
   lanes="$lanes $!"
 done
 for lane in $lanes; do wait "$lane"; done
