@@ -1,5 +1,6 @@
 // The stored-description parser: the tree it builds and the errors it gives for malformed text.
 #include "form_description.h"
+#include "described_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "toolkit/button.h"
 
-#include "form_description.h"
+#include "described_values.h"
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "described_values.h"
 #include "toolkit/application.h"
 #include "toolkit/drivers.h"
 #include "toolkit/form.h"
-#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {

@@ -1,6 +1,6 @@
 #include "toolkit/component.h"
 
-#include "form_description.h"
+#include "described_values.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
 #include "toolkit/control.h"
 
-#include "form_description.h"
+#include "described_values.h"
 #include "toolkit/drivers.h"
 
 namespace toolkit {

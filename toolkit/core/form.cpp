@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "form_description.h"
+#include "described_values.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/drivers.h"

@@ -55,20 +55,4 @@ std::string Excerpt(std::string_view text);
 // Throws EReadError for what a description gets wrong on `line`, as "line N: what".
 [[noreturn]] void ThrowReadError(int line, std::string_view what);
 
-// Reading typed values; each throws EReadError naming the property and its line.
-std::int64_t IntegerValue(const DescribedProperty& p, std::int64_t min, std::int64_t max);
-// A coordinate (Left, Top) lies within -32767 to 32767; an extent (Width, Height) within 0 to
-// 16384: what both platforms can show.
-int CoordinateValue(const DescribedProperty& p);
-int ExtentValue(const DescribedProperty& p);
-const std::string& StringValue(const DescribedProperty& p);
-const std::string& IdentifierValue(const DescribedProperty& p);
-const StringList& StringListValue(const DescribedProperty& p);
-bool BooleanValue(const DescribedProperty& p);
-// A colour: a number in 0x00BBGGRR layout or a colour name such as clBlack.
-std::int32_t ColorValue(const DescribedProperty& p);
-
-// The error for a property that the component does not have.
-[[noreturn]] void ThrowUnknownProperty(const DescribedProperty& p, std::string_view class_name);
-
 }  // namespace toolkit

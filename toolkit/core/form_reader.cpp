@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "component_classes.h"
+#include "described_values.h"
+#include "form_description.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
-#include "form_description.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit {

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "described_values.h"
 #include "toolkit/drivers.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/form.h"
-#include "form_description.h"
 
 namespace toolkit {
 
