@@ -1,9 +1,9 @@
 // Build step: the colour chooser's words in each language Qt's catalogues translate them to,
 // taken from qtbase_<language>.qm as the Linux chooser takes them at run time (the same
-// contexts and source texts). Writes a script for the page that defines ChooserCatalogue, one
-// entry for each catalogue that translates any of them, keyed by language as Qt names its files
-// (de, pt_BR):
-//   node chooser_words.mjs OUT.js CATALOGUE.qm...
+// contexts and source texts). Writes a module for the page that exports CATALOGUE, one entry for
+// each catalogue that translates any of them, keyed by language as Qt names its files (de,
+// pt_BR):
+//   node chooser_words.mjs OUT.mjs CATALOGUE.qm...
 import {readFileSync, writeFileSync} from "node:fs";
 import {basename} from "node:path";
 
@@ -90,7 +90,7 @@ export function chooserWords(messages) {
 if (import.meta.url === `file://${process.argv[1]}`) {
   const [out, ...catalogues] = process.argv.slice(2);
   if (!out || catalogues.length === 0) {
-    console.error("usage: node chooser_words.mjs OUT.js CATALOGUE.qm...");
+    console.error("usage: node chooser_words.mjs OUT.mjs CATALOGUE.qm...");
     process.exit(2);
   }
   const lines = [];
@@ -101,5 +101,5 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     lines.push(`  ${JSON.stringify(language)}: ${JSON.stringify(words)},`);
   }
   writeFileSync(out, "// Generated from Qt's catalogues by chooser_words.mjs: do not edit.\n" +
-      `var ChooserCatalogue = {\n${lines.join("\n")}\n};\n`);
+      `export const CATALOGUE = {\n${lines.join("\n")}\n};\n`);
 }
