@@ -3,7 +3,7 @@
 // behind a modal dialog takes no click or key. A dialog's answer goes to the program as an
 // event; the program takes the dialog away when its modal loop ends.
 import {openColorChooser} from "./chooser/dialog.mjs";
-import {CATALOGUE} from "./chooser_words.mjs";
+import {LANGUAGES} from "./chooser_words.mjs";
 import {forget, push} from "./events.mjs";
 import {desktopElement, dropStandIns, element, node} from "./frames.mjs";
 import {BOX_KIND, CUSTOM_COLORS, DIALOG_ANSWER, PAGE_EVENT_KIND} from "./protocol.mjs";
@@ -96,16 +96,34 @@ export function openBox(id, owner, kind, caption, text) {
 }
 
 // The chooser speaks the browser's language where Qt's catalogues have its words: the first of
-// the user's languages that they have, as de-AT finds de and pt-BR pt_BR.
-function chooserWords() {
+// the user's languages that they have, as de-AT finds de and pt-BR pt_BR; none for English.
+function chooserLanguage() {
   for (const tag of navigator.languages || [navigator.language]) {
     const [language, region] = String(tag).split("-");
     for (const name of [region ? `${language}_${region.toUpperCase()}` : null, language]) {
-      if (name && Object.prototype.hasOwnProperty.call(CATALOGUE, name)) return CATALOGUE[name];
+      if (name && LANGUAGES.includes(name)) return name;
     }
     if (language === "en") break;
   }
-  return {};
+  return null;
+}
+
+// The words of the browser's language, fetched from beside the program's script as the program
+// starts, so that they are there when the chooser first opens (until then it speaks English).
+let chooserWords = {};
+export function fetchChooserWords(script) {
+  if (typeof navigator !== "object" || typeof fetch !== "function") return;
+  const language = chooserLanguage();
+  if (language === null) return;
+  const url = new URL(`words/${language}.json`, script);
+  fetch(url, {credentials: "same-origin"})
+      .then((response) => {
+        if (!response.ok) throw new Error(response.status + " " + response.statusText);
+        return response.json();
+      })
+      .then((words) => {
+        chooserWords = words;
+      }, (error) => console.warn(`zorbel: the chooser's words (${url}): ${error.message}`));
 }
 
 // Colours here are 0xRRGGBB.
@@ -114,7 +132,7 @@ export function openChooser(id, owner, title, color, custom) {
   const dialog = {answered: false, answer: null, close: null};
   open.set(id, dialog);
   const where = host(owner);
-  const words = chooserWords();
+  const words = chooserWords;
   dialog.close = openColorChooser(where, {title, color, custom, words}, (chosen) => {
     dialog.answer = chosen;
     answer(id, chosen ? DIALOG_ANSWER.OK : DIALOG_ANSWER.CANCEL);

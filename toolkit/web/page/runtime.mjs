@@ -81,7 +81,10 @@ Module["onRuntimeInitialized"] = () => {
 const string = (pointer) => UTF8ToString(pointer);
 
 // The functions of page_calls.h, by their names there less "zorbel_".
-export const page_start = () => frames.start(given.standInClicks);
+export function page_start() {
+  boxes.fetchChooserWords(given.script);
+  return frames.start(given.standInClicks);
+}
 export const page_program_name = (out, size) =>
   stringToUTF8((given.script.split("/").pop() || "").replace(/\.js$/, ""), out, size);
 export function page_end() {
