@@ -119,3 +119,47 @@ describe("the background colour", () => {
     await program.close();
   });
 });
+
+// The chooser speaks the browser's first language that Qt's catalogues have, fetched for that
+// language alone; English takes none, and a missing file leaves the chooser in English with a
+// warning, and the program running.
+describe("the chooser's language", () => {
+  const asking = (languages) => (page) => page.evaluateOnNewDocument((tags) => {
+    Object.defineProperty(navigator, "languages", {get: () => tags});
+  }, languages);
+  const CASES = [
+    {languages: ["de-AT", "en"], file: "de.json", cancel: "Abbrechen", direction: "ltr"},
+    {languages: ["ar"], file: "ar.json", cancel: "ألغِ", direction: "rtl"},
+    {languages: ["en-GB", "de"], file: null, cancel: "Cancel", direction: "ltr"},
+    {languages: ["de"], file: "de.json", cancel: "Cancel", direction: "ltr", missing: true},
+  ];
+  for (const c of CASES) {
+    test(`${c.languages.join(", ")}${c.missing ? ", its file missing" : ""}: ${c.cancel}`,
+        async () => {
+      const fetched = [];
+      const program = await session.open({prepare: async (page) => {
+        await asking(c.languages)(page);
+        page.on("request", (request) => {
+          if (request.url().includes("/words/")) fetched.push(request.url().split("/").pop());
+        });
+        if (c.missing) {
+          await page.setRequestInterception(true);
+          page.on("request", (request) => request.url().includes("/words/")
+            ? request.respond({status: 404, body: ""}) : request.continue());
+        }
+      }});
+      await program.clickOn(COLOUR_BUTTON);
+      const chooser = await awaitChooser(program);
+      const cancel = await chooser.$eval(named("cancel"), (b) => b.textContent);
+      const direction = await chooser.evaluate((d) => getComputedStyle(d).direction);
+      assert.deepEqual({fetched, cancel, direction},
+          {fetched: c.file ? [c.file] : [], cancel: c.cancel, direction: c.direction});
+      const warned = program.console.filter((m) => m.type === "warn" || m.type === "warning");
+      assert.equal(warned.length, c.missing ? 1 : 0, JSON.stringify(warned));
+      // The browser's own line about a failed request aside, the program says no error.
+      assert.deepEqual(program.errors.filter((m) => m.text.startsWith("zorbel")), []);
+      assert.equal((await program.status()).state, "", "the program stopped");
+      await program.close();
+    });
+  }
+});

@@ -115,7 +115,7 @@ describe("the close box", () => {
 
 // The page's writing fails from the next text on, as a page whose canvas went away would.
 function failDrawing() {
-  PageFrames.text = () => {
+  CanvasRenderingContext2D.prototype.fillText = () => {
     throw new Error("the canvas is gone");
   };
 }

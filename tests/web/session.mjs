@@ -111,9 +111,16 @@ export class Program {
         this.client.y + rect.y + rect.height / 2);
   }
 
-  // A named element of the page, once it is shown.
-  element(name) {
-    return this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
+  // A named element of the page, once it is shown. Where it never shows, the failure says what
+  // the page wrote as an error meanwhile (a program that stopped, a trap in a checked build).
+  async element(name) {
+    try {
+      return await this.page.waitForSelector(named(name), {visible: true, timeout: STEP_LIMIT});
+    } catch (error) {
+      const said = this.errors.map((m) => m.text.split("\n").slice(0, 4).join("\n"));
+      if (said.length > 0) error.message += `; the page said: ${said.join("; ")}`;
+      throw error;
+    }
   }
 
   // Waits for a named element to be hidden or gone.

@@ -1,5 +1,5 @@
 // What a visit costs the network: everything the page loads, each file as a server would send it
-// compressed (gzip at its best level), adds up to no more than 100 KB. The figure is printed.
+// compressed (gzip at its best level), adds up to no more than 60 KB. The figure is printed.
 import assert from "node:assert/strict";
 import {readFile} from "node:fs/promises";
 import {join} from "node:path";
@@ -8,12 +8,12 @@ import {gzipSync} from "node:zlib";
 import {GO_BUTTON, waitForGreeting} from "./layout.mjs";
 import {sessionForFile} from "./session.mjs";
 
-const LIMIT = 100 * 1024;
+const LIMIT = 60 * 1024;
 
 const session = sessionForFile();
 
 describe("the page's transfer", () => {
-  test("is at most 100 KB compressed", async () => {
+  test("is at most 60 KB compressed", async () => {
     const loaded = [];
     const program = await session.open({
       prepare: (page) => page.on("response", (response) => loaded.push(response)),

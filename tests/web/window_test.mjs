@@ -57,15 +57,34 @@ describe("the window", () => {
     });
     const before = await widths();
     assert.equal(before.cut, false, "the caption is cut short as it is");
-    await program.page.evaluate(() => {
-      const [id] = [...PageFrames.parts].find(([, part]) => part.kind === "form");
-      PageFrames.setCaption(id, "A caption too long for the title bar of this window. ".repeat(4));
+    await program.page.$eval(`${frame} .zw-caption`, (caption) => {
+      caption.textContent = "A caption too long for the title bar of this window. ".repeat(4);
     });
     const after = await widths();
     assert.equal(after.frame, before.frame, "the long caption widened the window");
     assert.equal(after.client, CLIENT.width);
     assert.ok(after.cut, "the long caption is not cut short");
     assert.ok(after.closeRight <= after.frameRight, "the close box left the window");
+    await program.close();
+  });
+
+  // The page's modules keep their names to themselves, and the program's script defines one:
+  // the names the page adds to `window` after a run, against those of an empty frame of the same
+  // origin (puppeteer's own bindings, for its selectors, aside).
+  test("adds at most five names to the page's window", async () => {
+    const program = await session.open();
+    await program.clickOn(GO_BUTTON);
+    await waitForGreeting(program);
+    const added = await program.page.evaluate(() => {
+      const frame = document.createElement("iframe");
+      document.body.append(frame);
+      const blank = new Set(Object.getOwnPropertyNames(frame.contentWindow));
+      frame.remove();
+      return Object.getOwnPropertyNames(window)
+          .filter((name) => !blank.has(name) && !/ariaQuerySelector/.test(name));
+    });
+    console.log(`names added to window: ${added.join(" ")}`);
+    assert.ok(added.length <= 5, `the page adds ${added.length} names: ${added.join(" ")}`);
     await program.close();
   });
 

@@ -3,14 +3,9 @@
 #include <string>
 
 #include "page_calls.h"
+#include "page_protocol.h"
 
 namespace toolkit::web {
-
-namespace {
-
-enum Measure { kWidth = 0, kCellHeight = 1 };
-
-}  // namespace
 
 void WebCanvasDriver::FillRect(const TRect& rect, TColor color) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
@@ -25,11 +20,11 @@ void WebCanvasDriver::TextOut(int x, int y, std::string_view text, const TFont& 
 
 TSize WebCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
   const std::string line(text);
-  const auto measure = [&](int what) {
+  const auto measure = [&](TextMeasure what) {
     return zorbel_canvas_measure(form_, line.c_str(), font.Name.c_str(), font.Height,
-                                 FontStyleBits(font), what);
+                                 FontStyleBits(font), static_cast<int>(what));
   };
-  return {measure(kWidth), measure(kCellHeight)};
+  return {measure(TextMeasure::Width), measure(TextMeasure::CellHeight)};
 }
 
 }  // namespace toolkit::web

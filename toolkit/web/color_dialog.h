@@ -1,4 +1,4 @@
-// The browser colour chooser: the page's own modal chooser (page/color_chooser.js), over its
+// The browser colour chooser: the page's own modal chooser (page/chooser/), over its
 // owner's frame while that frame exists, free-standing after.
 #pragma once
 

@@ -18,26 +18,17 @@ int EventLoop::Register(EventSink* sink) {
 
 void EventLoop::Unregister(int id) {
   targets_.erase(id);
-  answers_.erase(id);
 }
 
 void EventLoop::Run() {
-  while (std::optional<Event> event = Next()) Deliver(*event);
+  while (std::optional<Event> event = Next(0)) Deliver(*event);
 }
 
 std::optional<int> EventLoop::RunUntilAnswered(int id) {
-  while (!ended_) {
-    if (const auto kept = answers_.find(id); kept != answers_.end()) {
-      const int value = kept->second;
-      answers_.erase(kept);
-      return value;
-    }
-    const std::optional<Event> event = Next();
-    if (!event) break;
+  while (std::optional<Event> event = Next(id)) {
     if (event->kind == PageEventKind::Answer) {
-      // An outer dialog's answer waits for its own loop to take it once this one returns.
       if (event->target == id) return event->value;
-      answers_[event->target] = event->value;
+      // The answer of a dialog that has gone.
       continue;
     }
     Deliver(*event);
@@ -51,12 +42,10 @@ void EventLoop::End() {
   zorbel_page_end();
 }
 
-std::optional<EventLoop::Event> EventLoop::Next() {
-  int kind = 0;
-  int target = 0;
-  int value = 0;
-  if (ended_ || zorbel_wait_event(&kind, &target, &value) == 0) return std::nullopt;
-  return Event{static_cast<PageEventKind>(kind), target, value};
+std::optional<EventLoop::Event> EventLoop::Next(int dialog) {
+  ZorbelPageEvent event{};
+  if (ended_ || zorbel_wait_event(dialog, &event) == 0) return std::nullopt;
+  return Event{static_cast<PageEventKind>(event.kind), event.target, event.value};
 }
 
 void EventLoop::Deliver(const Event& event) {

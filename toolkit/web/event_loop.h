@@ -9,11 +9,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "page_protocol.h"
 #include "toolkit/event_sink.h"
 
 namespace toolkit::web {
-
-enum class PageEventKind { Click = 0, Timer = 1, Close = 2, Answer = 3 };
 
 class EventLoop {
  public:
@@ -23,7 +22,6 @@ class EventLoop {
   // A new id for an element, timer or dialog, and the component its events go to (none for a
   // dialog, whose answer ends its own modal loop).
   int Register(EventSink* sink);
-  // Also forgets an answer the dialog `id` was given and did not take.
   void Unregister(int id);
 
   // Delivers events until End.
@@ -41,12 +39,12 @@ class EventLoop {
     int target;
     int value;
   };
-  // The next event, waited for; nothing once the page has ended.
-  std::optional<Event> Next();
+  // The next event of the loop of `dialog` (0: the main loop), waited for; nothing once the page
+  // has ended. The page keeps the events, in one queue: a dialog's answer that comes while an
+  // inner modal loop runs stays there for its own loop.
+  std::optional<Event> Next(int dialog);
   void Deliver(const Event& event);
 
-  // Answers that came while an inner modal loop ran, kept for the loop of their dialog.
-  std::unordered_map<int, int> answers_;
   // An event names its target by id; one whose id is not here (a stopped timer's tick, a
   // destroyed button's click) is dropped.
   std::unordered_map<int, EventSink*> targets_;

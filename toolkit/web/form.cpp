@@ -4,12 +4,15 @@
 
 #include "event_loop.h"
 #include "page_calls.h"
+#include "page_protocol.h"
 
 namespace toolkit::web {
 
 namespace {
 
-enum Measure { kClientWidth = 0, kClientHeight = 1, kLeft = 2, kTop = 3 };
+int Measure(int id, FormMeasure what) {
+  return zorbel_form_measure(id, static_cast<int>(what));
+}
 
 }  // namespace
 
@@ -52,11 +55,11 @@ void WebFormDriver::Hide() {
 }
 
 TSize WebFormDriver::ClientSize() const {
-  return {zorbel_form_measure(id_, kClientWidth), zorbel_form_measure(id_, kClientHeight)};
+  return {Measure(id_, FormMeasure::ClientWidth), Measure(id_, FormMeasure::ClientHeight)};
 }
 
 TPoint WebFormDriver::Position() const {
-  return {zorbel_form_measure(id_, kLeft), zorbel_form_measure(id_, kTop)};
+  return {Measure(id_, FormMeasure::Left), Measure(id_, FormMeasure::Top)};
 }
 
 }  // namespace toolkit::web

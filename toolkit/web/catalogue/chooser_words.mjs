@@ -1,11 +1,11 @@
 // Build step: the colour chooser's words in each language Qt's catalogues translate them to,
 // taken from qtbase_<language>.qm as the Linux chooser takes them at run time (the same
-// contexts and source texts). Writes a script for the page that defines ChooserCatalogue, one
-// entry for each catalogue that translates any of them, keyed by language as Qt names its files
-// (de, pt_BR):
-//   node chooser_words.mjs OUT.js CATALOGUE.qm...
-import {readFileSync, writeFileSync} from "node:fs";
-import {basename} from "node:path";
+// contexts and source texts). Writes FOLDER/<language>.json for each catalogue that translates any
+// of them, named as Qt names its files (de, pt_BR), which the page fetches for a browser in that
+// language alone, and a module for the page that exports their names, LANGUAGES:
+//   node chooser_words.mjs OUT.mjs FOLDER CATALOGUE.qm...
+import {mkdirSync, readFileSync, writeFileSync} from "node:fs";
+import {basename, join} from "node:path";
 
 // The chooser's words and where Qt's catalogues have them: [context, source text]. Mnemonics
 // (&) are dropped: the page has no Alt shortcuts, which the browser keeps for itself.
@@ -88,18 +88,20 @@ export function chooserWords(messages) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [out, ...catalogues] = process.argv.slice(2);
-  if (!out || catalogues.length === 0) {
-    console.error("usage: node chooser_words.mjs OUT.js CATALOGUE.qm...");
+  const [out, folder, ...catalogues] = process.argv.slice(2);
+  if (!folder || catalogues.length === 0) {
+    console.error("usage: node chooser_words.mjs OUT.mjs FOLDER CATALOGUE.qm...");
     process.exit(2);
   }
-  const lines = [];
+  mkdirSync(folder, {recursive: true});
+  const languages = [];
   for (const file of catalogues.sort()) {
     const language = basename(file).replace(/^qtbase_/, "").replace(/\.qm$/, "");
     const words = chooserWords(readCatalogue(readFileSync(file), file));
     if (Object.keys(words).length === 0) continue;
-    lines.push(`  ${JSON.stringify(language)}: ${JSON.stringify(words)},`);
+    writeFileSync(join(folder, `${language}.json`), JSON.stringify(words) + "\n");
+    languages.push(language);
   }
   writeFileSync(out, "// Generated from Qt's catalogues by chooser_words.mjs: do not edit.\n" +
-      `var ChooserCatalogue = {\n${lines.join("\n")}\n};\n`);
+      `export const LANGUAGES = ${JSON.stringify(languages)};\n`);
 }

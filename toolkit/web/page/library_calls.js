@@ -1,7 +1,7 @@
-// The functions the C++ side of the widget set calls (toolkit/web/page_calls.h): each turns the
-// program's values (string pointers, colours as 0x00BBGGRR) into the page's and calls the part of
-// the page it concerns. Each names the runtime's functions it uses (__deps), which the runtime
-// then includes; nothing here touches the runtime's own state.
+// The functions the C++ side of the widget set calls (toolkit/web/page_calls.h), each handed to
+// the page's runtime module (runtime.mjs, bundled into the program's script as `zorbelPage`)
+// under its own name less "zorbel_". Each names in __deps the runtime functions that the
+// runtime module uses for it, which the runtime then includes.
 
 // The string functions became library functions, to be named in __deps, in the emscripten that
 // brought LEGACY_RUNTIME (which includes all such functions at once); before it they are part of
@@ -16,104 +16,82 @@ const zorbelToUTF8 = [];
 
 mergeInto(LibraryManager.library, {
   zorbel_page_start: function () {
-    return PageFrames.start();
+    return zorbelPage.page_start();
   },
   zorbel_page_program_name__deps: zorbelToUTF8,
   zorbel_page_program_name: function (out, size) {
-    const name = PageStatus.programName();
-    return stringToUTF8(name, out, size);
+    return zorbelPage.page_program_name(out, size);
   },
   zorbel_page_end: function () {
-    PageEvents.end();
-    PageBoxes.closeAll();
+    zorbelPage.page_end();
   },
-
-  // The one call that suspends the program: it returns once an event is queued, written where
-  // the program asked (1), or once the page has ended (0). The event is written before the
-  // program is woken, while nothing of it runs.
+  // The one call that suspends the program (ASYNCIFY_IMPORTS).
   zorbel_wait_event__deps: ["$Asyncify"],
-  zorbel_wait_event: function (kind, target, value) {
-    return Asyncify.handleSleep((wake) => PageEvents.wait((event) => {
-      if (event === null) return wake(0);
-      HEAP32[kind >> 2] = event[0];
-      HEAP32[target >> 2] = event[1];
-      HEAP32[value >> 2] = event[2];
-      return wake(1);
-    }));
+  zorbel_wait_event: function (dialog, event) {
+    return zorbelPage.wait_event(dialog, event);
   },
-
   zorbel_form_create: function (id) {
-    PageFrames.createForm(id);
+    zorbelPage.form_create(id);
   },
   zorbel_form_set_font__deps: zorbelFromUTF8,
   zorbel_form_set_font: function (id, family, height, style) {
-    PageFrames.setFont(id, UTF8ToString(family), height, style);
+    zorbelPage.form_set_font(id, family, height, style);
   },
   zorbel_form_show: function (id, shown) {
-    PageFrames.show(id, shown !== 0);
+    zorbelPage.form_show(id, shown);
   },
   zorbel_form_measure: function (id, what) {
-    return PageFrames.measure(id, what);
+    return zorbelPage.form_measure(id, what);
   },
   zorbel_button_create: function (id, form) {
-    PageFrames.createButton(id, form);
+    zorbelPage.button_create(id, form);
   },
   zorbel_button_place_after: function (id, previous) {
-    PageFrames.placeAfter(id, previous);
+    zorbelPage.button_place_after(id, previous);
   },
   zorbel_element_set_name__deps: zorbelFromUTF8,
   zorbel_element_set_name: function (id, name) {
-    PageFrames.setName(id, UTF8ToString(name));
+    zorbelPage.element_set_name(id, name);
   },
   zorbel_element_set_caption__deps: zorbelFromUTF8,
   zorbel_element_set_caption: function (id, caption) {
-    PageFrames.setCaption(id, UTF8ToString(caption));
+    zorbelPage.element_set_caption(id, caption);
   },
   zorbel_element_set_bounds: function (id, left, top, width, height) {
-    PageFrames.setBounds(id, left, top, width, height);
+    zorbelPage.element_set_bounds(id, left, top, width, height);
   },
   zorbel_element_destroy: function (id) {
-    PageFrames.destroy(id);
+    zorbelPage.element_destroy(id);
   },
-
   zorbel_canvas_fill: function (form, left, top, right, bottom, color) {
-    PageFrames.fill(form, left, top, right, bottom, PageColors.css(color));
+    zorbelPage.canvas_fill(form, left, top, right, bottom, color);
   },
   zorbel_canvas_text__deps: zorbelFromUTF8,
   zorbel_canvas_text: function (form, x, y, text, family, height, style, color, cell, cellColor) {
-    const font = PageFonts.css(UTF8ToString(family), height, style);
-    PageFrames.text(form, x, y, UTF8ToString(text), font, PageColors.css(color),
-                    cell !== 0 ? PageColors.css(cellColor) : null);
+    zorbelPage.canvas_text(form, x, y, text, family, height, style, color, cell, cellColor);
   },
   zorbel_canvas_measure__deps: zorbelFromUTF8,
   zorbel_canvas_measure: function (form, text, family, height, style, what) {
-    const font = PageFonts.css(UTF8ToString(family), height, style);
-    return PageFonts.measure(UTF8ToString(text), font, what);
+    return zorbelPage.canvas_measure(form, text, family, height, style, what);
   },
-
   zorbel_timer_start: function (id, interval) {
-    return PageEvents.startTimer(id, interval);
+    return zorbelPage.timer_start(id, interval);
   },
   zorbel_timer_stop: function (handle, id) {
-    PageEvents.stopTimer(handle, id);
+    zorbelPage.timer_stop(handle, id);
   },
-
   zorbel_box_open__deps: zorbelFromUTF8,
   zorbel_box_open: function (id, owner, kind, caption, text) {
-    return PageBoxes.openBox(id, owner, kind, UTF8ToString(caption), UTF8ToString(text));
+    return zorbelPage.box_open(id, owner, kind, caption, text);
   },
   zorbel_chooser_open__deps: zorbelFromUTF8,
   zorbel_chooser_open: function (id, owner, title, color, custom) {
-    const customs = [];
-    for (let i = 0; i < 16; ++i) customs.push(PageColors.rgb(HEAP32[(custom >> 2) + i]));
-    return PageBoxes.openChooser(id, owner, UTF8ToString(title), PageColors.rgb(color), customs);
+    return zorbelPage.chooser_open(id, owner, title, color, custom);
   },
   zorbel_chooser_answer: function (id, colors) {
-    const answer = PageBoxes.chooserAnswer(id);
-    HEAP32[colors >> 2] = PageColors.bgr(answer.color);
-    for (let i = 0; i < 16; ++i) HEAP32[(colors >> 2) + 1 + i] = PageColors.bgr(answer.custom[i]);
+    zorbelPage.chooser_answer(id, colors);
   },
   zorbel_dialog_close: function (id) {
-    PageBoxes.close(id);
+    zorbelPage.dialog_close(id);
   },
 });

@@ -2,8 +2,8 @@
 // memory, up to its first wait for an event, with the page's own scripts making its window in a
 // document of markup alone (markup_document.mjs); that window goes into the page as a stand-in,
 // which the browser shows as soon as it reads the HTML and which the program's own window
-// replaces once it runs (page/frame.js). The page's title becomes the window's caption. A program
-// that fails before it waits fails the build, with its own words.
+// replaces once it runs (page/frames.mjs). The page's title becomes the window's caption. A
+// program that fails before it waits fails the build, with its own words.
 //   node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html
 import {readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
@@ -13,11 +13,11 @@ import {UNAVAILABLE, escapeText, markupDocument} from "./markup_document.mjs";
 // A guard against a program that never waits; not a statement about speed.
 const WAIT_LIMIT_MS = 20000;
 
-// Runs the program until it first waits; gives the document as it then stands.
+// Runs the program until it first waits; gives the document as it then stands. The program's
+// script defines one function, zorbelProgram, which runs it: given a host, the page tells the
+// host of its first wait and of its end instead of showing them.
 function runToFirstWait(folder, script, wasm, links) {
   const document = markupDocument(links);
-  // The program is named after its script, as in the browser.
-  document.currentScript = {src: script};
   const said = [];
   const window = {
     document,
@@ -30,7 +30,6 @@ function runToFirstWait(folder, script, wasm, links) {
   };
   window.window = window;
   window.self = window;
-  window.zorbelEarlyWasm = WebAssembly.compile(readFileSync(join(folder, wasm)));
   const context = vm.createContext(window);
   const why = (text) => [text, ...said].join("\n  ");
   return new Promise((done, failed) => {
@@ -41,12 +40,17 @@ function runToFirstWait(folder, script, wasm, links) {
       action(...args);
     };
     vm.runInContext(readFileSync(join(folder, script), "utf8"), context, {filename: script});
-    const events = vm.runInContext("PageEvents", context);
-    const status = vm.runInContext("PageStatus", context);
-    events.wait = settle(() => done(document));
-    status.fail = settle((text) => failed(new Error(why(text))));
-    status.ended = settle((code) =>
-      failed(new Error(why(`the program ended (${code}) before it waited`))));
+    const run = vm.runInContext("typeof zorbelProgram === 'function' ? zorbelProgram : null",
+        context);
+    if (run === null) throw new Error(`${script} defines no zorbelProgram`);
+    const host = {
+      waiting: settle(() => done(document)),
+      failed: settle((text) => failed(new Error(why(text)))),
+      ended: settle((code) => failed(new Error(why(`the program ended (${code}) before it waited`)))),
+    };
+    // The program is named after its script, as in the browser.
+    run({script, compiled: WebAssembly.compile(readFileSync(join(folder, wasm))), host})
+        .catch(() => {});
   });
 }
 

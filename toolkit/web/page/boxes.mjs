@@ -1,0 +1,162 @@
+// The modal dialogs: the message box, the error box and the colour chooser, each a <dialog>
+// shown with showModal(), over its owner's frame while that frame is on the page. Everything
+// behind a modal dialog takes no click or key. A dialog's answer goes to the program as an
+// event; the program takes the dialog away when its modal loop ends.
+import {openColorChooser} from "./chooser/dialog.mjs";
+import {LANGUAGES} from "./chooser_words.mjs";
+import {forget, push} from "./events.mjs";
+import {desktopElement, dropStandIns, element, node} from "./frames.mjs";
+import {BOX_KIND, CUSTOM_COLORS, DIALOG_ANSWER, PAGE_EVENT_KIND} from "./protocol.mjs";
+import {noteError} from "./status.mjs";
+
+const open = new Map();
+
+function host(owner) {
+  const frame = node(owner);
+  return frame && frame.isConnected ? frame : desktopElement() || document.body;
+}
+
+// As on a desktop, a dialog opens centred over its owner's frame, kept on the page.
+function centreOver(dialog, owner) {
+  const frame = node(owner);
+  if (!frame || !frame.isConnected || frame.hidden) return;
+  const f = frame.getBoundingClientRect();
+  const d = dialog.getBoundingClientRect();
+  dialog.style.margin = "0";
+  dialog.style.right = "auto";
+  dialog.style.bottom = "auto";
+  dialog.style.left = Math.round(Math.max(0, f.left + (f.width - d.width) / 2)) + "px";
+  dialog.style.top = Math.round(Math.max(0, f.top + (f.height - d.height) / 2)) + "px";
+}
+
+function answer(id, value) {
+  const dialog = open.get(id);
+  if (dialog === undefined || dialog.answered) return;
+  dialog.answered = true;
+  push(PAGE_EVENT_KIND.ANSWER, id, value);
+}
+
+function button(parent, label, name, onClick) {
+  const made = element("button", "zw-button", parent);
+  made.type = "button";
+  made.textContent = label;
+  made.dataset.name = name;
+  made.addEventListener("click", onClick);
+  return made;
+}
+
+// The box's words, and the sign of an error beside them.
+function boxBody(box, id, kind, text) {
+  const body = element("div", "zw-box-body", box);
+  if (kind !== BOX_KIND.MESSAGE) {
+    element("span", "zw-error-icon", body).setAttribute("aria-hidden", "true");
+  }
+  const words = element("div", "zw-box-text", body);
+  words.id = "zw-box-text-" + id;
+  box.setAttribute("aria-describedby", words.id);
+  element("p", "", words).textContent = text;
+  if (kind === BOX_KIND.ERROR_THAT_CAN_END) {
+    element("p", "", words).textContent = "Press OK to go on, or End Program to close it.";
+  }
+}
+
+// 0 where the browser has no modal dialogs.
+export function openBox(id, owner, kind, caption, text) {
+  // A box before the window (an error at start) stands over no window.
+  dropStandIns();
+  const box = document.createElement("dialog");
+  if (typeof box.showModal !== "function") return 0;
+  box.className = "zw-box";
+  box.dataset.name = kind === BOX_KIND.MESSAGE ? "toolkit_message_box" : "toolkit_error_box";
+  if (kind !== BOX_KIND.MESSAGE) box.setAttribute("role", "alertdialog");
+  const bar = element("div", "zw-title", box);
+  const title = element("span", "zw-caption", bar);
+  title.textContent = caption;
+  title.id = "zw-box-caption-" + id;
+  box.setAttribute("aria-labelledby", title.id);
+  boxBody(box, id, kind, text);
+  const buttons = element("div", "zw-box-buttons", box);
+  const ok = button(buttons, "OK", "ok", () => answer(id, DIALOG_ANSWER.OK));
+  if (kind === BOX_KIND.ERROR_THAT_CAN_END) {
+    button(buttons, "End Program", "end_program", () => answer(id, DIALOG_ANSWER.END_PROGRAM));
+  }
+  // Escape goes on, as the box's OK does; ending the program takes its own button.
+  box.addEventListener("cancel", (event) => {
+    event.preventDefault();
+    answer(id, DIALOG_ANSWER.OK);
+  });
+  host(owner).appendChild(box);
+  open.set(id, {answered: false, close: () => box.remove()});
+  box.showModal();
+  centreOver(box, owner);
+  ok.focus();
+  console.log(caption + ": " + text);
+  if (kind !== BOX_KIND.MESSAGE) noteError(text);
+  return 1;
+}
+
+// The chooser speaks the browser's language where Qt's catalogues have its words: the first of
+// the user's languages that they have, as de-AT finds de and pt-BR pt_BR; none for English.
+function chooserLanguage() {
+  for (const tag of navigator.languages || [navigator.language]) {
+    const [language, region] = String(tag).split("-");
+    for (const name of [region ? `${language}_${region.toUpperCase()}` : null, language]) {
+      if (name && LANGUAGES.includes(name)) return name;
+    }
+    if (language === "en") break;
+  }
+  return null;
+}
+
+// The words of the browser's language, fetched from beside the program's script as the program
+// starts, so that they are there when the chooser first opens (until then it speaks English).
+let chooserWords = {};
+export function fetchChooserWords(script) {
+  if (typeof navigator !== "object" || typeof fetch !== "function") return;
+  const language = chooserLanguage();
+  if (language === null) return;
+  const url = new URL(`words/${language}.json`, script);
+  fetch(url, {credentials: "same-origin"})
+      .then((response) => {
+        if (!response.ok) throw new Error(response.status + " " + response.statusText);
+        return response.json();
+      })
+      .then((words) => {
+        chooserWords = words;
+      }, (error) => console.warn(`zorbel: the chooser's words (${url}): ${error.message}`));
+}
+
+// Colours here are 0xRRGGBB.
+export function openChooser(id, owner, title, color, custom) {
+  if (typeof HTMLDialogElement !== "function") return 0;
+  const dialog = {answered: false, answer: null, close: null};
+  open.set(id, dialog);
+  const where = host(owner);
+  const words = chooserWords;
+  dialog.close = openColorChooser(where, {title, color, custom, words}, (chosen) => {
+    dialog.answer = chosen;
+    answer(id, chosen ? DIALOG_ANSWER.OK : DIALOG_ANSWER.CANCEL);
+  });
+  const chooser = where.querySelector("dialog[data-name=toolkit_color_chooser]:last-of-type");
+  if (chooser && words.direction) chooser.dir = words.direction;
+  if (chooser) centreOver(chooser, owner);
+  return 1;
+}
+
+export function chooserAnswer(id) {
+  const dialog = open.get(id);
+  return dialog && dialog.answer ? dialog.answer
+                                 : {color: 0, custom: new Array(CUSTOM_COLORS).fill(0)};
+}
+
+export function close(id) {
+  forget(id);
+  const dialog = open.get(id);
+  if (dialog === undefined) return;
+  open.delete(id);
+  if (dialog.close) dialog.close();
+}
+
+export function closeAll() {
+  for (const id of [...open.keys()]) close(id);
+}
