@@ -24,12 +24,15 @@ export function readProtocol(text, file) {
     if (Object.keys(values).length === 0) fail(`${name} has no values`);
     found.push({name: constantCase(name), values});
   }
-  for (const [, name, value] of code.matchAll(/\binline\s+constexpr\s+int\s+k(\w+)\s*=\s*([^;]+);/g)) {
+  const constant = /\binline\s+constexpr\s+int\s+k(\w+)\s*=\s*([^;]+);/g;
+  for (const [, name, value] of code.matchAll(constant)) {
     if (!/^-?\d+$/.test(value.trim())) fail(`k${name} is not a plain number: ${value.trim()}`);
     found.push({name: constantCase(name), value: Number(value)});
   }
   const enums = (code.match(/\benum\b/g) || []).length;
-  if (enums !== found.filter((f) => f.values).length) fail("an enum is not `enum class NAME : int`");
+  if (enums !== found.filter((f) => f.values).length) {
+    fail("an enum is not `enum class NAME : int`");
+  }
   if (found.length === 0) fail("no constants");
   return found;
 }

@@ -46,7 +46,8 @@ function runToFirstWait(folder, script, wasm, links) {
     const host = {
       waiting: settle(() => done(document)),
       failed: settle((text) => failed(new Error(why(text)))),
-      ended: settle((code) => failed(new Error(why(`the program ended (${code}) before it waited`)))),
+      ended: settle((code) =>
+        failed(new Error(why(`the program ended (${code}) before it waited`)))),
     };
     // The program is named after its script, as in the browser.
     run({script, compiled: WebAssembly.compile(readFileSync(join(folder, wasm))), host})

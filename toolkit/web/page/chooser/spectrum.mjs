@@ -63,7 +63,8 @@ function drag(part, canvas, pickAt) {
   const at = (event) => {
     // From the drawing's corner, inside the canvas's border.
     const box = canvas.getBoundingClientRect();
-    pickAt(event.clientX - box.left - canvas.clientLeft, event.clientY - box.top - canvas.clientTop);
+    pickAt(event.clientX - box.left - canvas.clientLeft,
+        event.clientY - box.top - canvas.clientTop);
   };
   part.addEventListener("pointerdown", (event) => {
     if (event.button !== 0) return;
