@@ -1,9 +1,9 @@
 // The run's length as the screen shows it: GO starts exactly 50 ticks of the program's clock, each
 // at least 20 ms after the last, so that the greeting comes no sooner than a second after GO, and
 // nothing moves after it. The ticks are counted by the steps of (4, 2) that "Hello" takes: the
-// greeting stands where the 50th step puts it, and more distinct steps are seen than a run of half
-// as many, longer steps could show. Only lower bounds on time: how much longer a busy machine takes
-// is for bench/.
+// greeting stands where the 50th step puts it, and "Hello" is seen at an odd step, which a run of
+// half as many steps, each twice as long, never shows. Only lower bounds on time: how much longer a
+// busy machine takes is for bench/.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,6 +88,7 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   std::string off_path;
   int distinct = 0;    // steps seen, each a place the clock put "Hello"
   int one_by_one = 0;  // steps seen right after the one before
+  int odd = 0;         // steps seen at an odd count
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (i == 0 || seen[i].tick > seen[i - 1].tick) ++distinct;
     if (seen[i].off_path != seen[0].off_path) off_path += " " + std::to_string(seen[i].tick);
@@ -95,13 +96,14 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
       ADD_FAILURE() << "Hello still moving at step " << seen[i].tick;
     }
     if (i > 0 && seen[i].tick == seen[i - 1].tick + 1) ++one_by_one;
+    if (!seen[i].greeting && seen[i].tick % 2 == 1) ++odd;
   }
   EXPECT_EQ(off_path, "") << "sightings off the path of (4, 2) a step";
   EXPECT_EQ(seen.back().tick, kTicks) << "the greeting came after " << seen.back().tick << " steps";
-  // A clock of 25 ticks or fewer, stepping twice as far, puts "Hello" in 25 places at most. The
-  // places are counted, not the pairs seen one right after the other: a busy machine's screen
-  // shows fewer of the ticks, but none that the clock did not make.
-  EXPECT_GT(distinct, kTicks / 2) << "of the " << kTicks << " steps, " << distinct << " were seen";
+  // A clock of 25 ticks, stepping twice as far, puts "Hello" at even steps only. An odd one seen
+  // is one that clock never made, however few of the ticks a busy machine's screen shows: a count
+  // of the places seen would fall below 25 as soon as the screen showed fewer than half of them.
+  EXPECT_GT(odd, 0) << "of the " << distinct << " steps seen, none was odd";
 
   // However close together the screen shows them, no stretch of ticks came faster than 20 ms a
   // tick: between the first sighting of tick n and of tick m, at most (m - n) * 20 ms, less the
@@ -125,9 +127,9 @@ TEST_P(RunLength, FiftyTicksNoCloserThanTwentyMillisecondsAndASecondInAll) {
   const Image greeting = x().Capture(path);
   std::this_thread::sleep_for(10 * kTickSpacing);
   EXPECT_TRUE(x().Capture(path) == greeting) << "the picture changed after the greeting";
-  std::cout << GetParam().name << ": " << distinct << " of " << kTicks << " steps seen, "
-            << one_by_one << " right after the one before; the greeting within " << run.count()
-            << " ms of GO" << std::endl;
+  std::cout << GetParam().name << ": " << distinct << " of " << kTicks << " steps seen, " << odd
+            << " of them odd, " << one_by_one << " right after the one before; the greeting within "
+            << run.count() << " ms of GO" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, RunLength, testing::ValuesIn(Builds()),
