@@ -1,11 +1,11 @@
 // The browser's colour chooser: a modal <dialog> with the basic and custom colour grids
-// (grid.mjs), the hue and saturation field and the luminance bar (spectrum.mjs), number fields
+// (grid.mjs), the hue and saturation field and the luminance bar (hue_field.mjs), number fields
 // kept in step, "Add to Custom Colors", OK and Cancel. It stores nothing.
 import {CUSTOM_COLORS} from "../protocol.mjs";
 import {HLS_MAX, MAX_HUE, RGB_MAX, channels, clamp, css, element, hlsToRgb, pack, rgbToHls}
   from "./colour.mjs";
 import {BASIC_NAMES, BASIC_RGB, colourGrid} from "./grid.mjs";
-import {spectrum} from "./spectrum.mjs";
+import {hueField} from "./hue_field.mjs";
 
 const NUMBERS = [
   ["hue", "Hue:", MAX_HUE], ["sat", "Sat:", HLS_MAX], ["lum", "Lum:", HLS_MAX],
@@ -147,7 +147,7 @@ function layOut(say, id, request, state, setHls) {
     {nameOf: (i) => say.fill("custom colour %1", i + 1), say, rgbName});
   const grids = element("div", "zc-grids");
   grids.append(basic.heading, basic.list, custom.heading, custom.list);
-  const field = spectrum(say, state, setHls);
+  const field = hueField(say, state, setHls);
   const swatch = element("div", "zc-swatch", {role: "img", "data-name": "current_color"});
   const numbers = numberFields(say, id);
   const values = element("div", "zc-values");

@@ -119,7 +119,7 @@ function workBar(bar, state, set) {
 
 // The field and the bar side by side, in `element`; `paint()` shows the state, `setRatio(r)`
 // paints them for a new pixel ratio.
-export function spectrum(say, state, set) {
+export function hueField(say, state, set) {
   const field = slider("hue_sat_field", "zc-field", FIELD_SIZE, say("Hue and saturation"),
     MAX_HUE);
   field.part.removeAttribute("aria-orientation");
