@@ -58,6 +58,14 @@ for case in "run:linux-release" "run --windows:windows-release" "run --web:web-r
   fi
 done
 
+# Building the page for a user installs its bundler alone: the browser driver (puppeteer-core, the
+# target web_driver) only for pictures where there is no display, the bench and the tests.
+try package
+if grep -q 'web_driver' "$scratch/calls"; then
+  failures="$failures
+  './zorbel package' built the browser driver: $(grep web_driver "$scratch/calls" | head -1)"
+fi
+
 if [ -n "$failures" ]; then
   printf 'FAILED:%s\n' "$failures" >&2
   exit 1
