@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "session.h"
-
 namespace toolkit::headless {
 
-HeadlessFormDriver::HeadlessFormDriver(EventSink& form) : form_(form) {
-  TheSession().forms.push_back(this);
+HeadlessFormDriver::HeadlessFormDriver(EventSink& form, test_seam::Session& session)
+    : form_(form), session_(session) {
+  session_.Forms().push_back(this);
 }
 
 HeadlessFormDriver::~HeadlessFormDriver() {
-  std::erase(TheSession().forms, this);
+  std::erase(session_.Forms(), this);
 }
 
 void HeadlessFormDriver::SetCaption(std::string_view caption) {
