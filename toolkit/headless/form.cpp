@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "font.h"
+
 namespace toolkit::headless {
 
 HeadlessFormDriver::HeadlessFormDriver(EventSink& form, test_seam::Session& session)
@@ -24,7 +26,7 @@ void HeadlessFormDriver::SetBounds(int left, int top, int client_width, int clie
 }
 
 void HeadlessFormDriver::SetFont(const TFont& font) {
-  settings.push_back("font " + font.Name + " " + std::to_string(font.Height));
+  settings.push_back(FontSetting(font));
 }
 
 std::string BoundsSetting(int left, int top, int width, int height) {
