@@ -239,6 +239,32 @@ TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
   EXPECT_TRUE(std::none_of(Boxes().begin(), Boxes().end(), [](auto& b) { return b.error; }));
 }
 
+// The widget set's drivers are made by the application's driver, on its platform: what one
+// platform's forms and timers did is not seen on the next, and a form needs a platform.
+TEST(Platform, EachIsItsOwnAndAFormNeedsOne) {
+  test_seam::Session first;
+  {
+    Platform platform(first.Device());
+    Application->Initialize();
+    TForm form;
+    form.SetName("f");
+    auto timer = std::make_unique<TTimer>(form);
+    first.NameLastTimer("t");
+    timer->SetOnTimer([](TObject*) {});
+    EXPECT_TRUE(first.Tick("t"));
+    test_seam::Session second;
+    EXPECT_FALSE(second.Tick("t")) << "a timer of one platform ticked on another";
+  }
+  EXPECT_THROW(TForm(), EInvalidOperation);
+  test_seam::Session second;
+  Platform platform(second.Device());
+  Application->Initialize();
+  TForm form;
+  form.SetName("g");
+  EXPECT_TRUE(first.WidgetSettings("g").empty()) << "a form reached the platform before";
+  EXPECT_FALSE(second.WidgetSettings("g").empty());
+}
+
 }  // namespace
 
 // A platform dialog that fails raises the layer's error with the platform's reason, so a handler
