@@ -90,7 +90,7 @@ describe("the window before the program runs", () => {
   // As a desktop's owner window, disabled while its dialog is open, drops a click.
   test("keeps no click for the window behind the dialog that a kept click opens",
       () => withScriptHeldBack(async (program, release) => {
-        await program.page.click(`[data-stand-in] ${named("colour_button")}`, {clickCount: 2});
+        await program.page.click(`[data-stand-in] ${named("colour_button")}`, {count: 2});
         release();
         await program.awaitWindow();
         await program.element(CHOOSER);
