@@ -59,13 +59,15 @@ export class Session {
     this.server?.close();
   }
 
-  // A new page of the program, at `scale` device pixels a CSS px. `prepare(page)` runs before
+  // A new page of the program, at `scale` device pixels a CSS px, or in `viewport` (puppeteer's
+  // setViewport: a phone's size, density and touch) where given. `prepare(page)` runs before
   // it loads (a browser that refuses something, answers of its own); unless `waitForWindow` is
   // false, it returns once the window is shown. `loaded` is the load event unless it says
   // "domcontentloaded": the page read, what it fetches still coming.
-  async open({prepare, waitForWindow = true, scale = 1, loaded = "load"} = {}) {
+  async open({prepare, waitForWindow = true, scale = 1, viewport, loaded = "load"} = {}) {
     const page = await this.browser.newPage();
-    if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
+    if (viewport) await page.setViewport(viewport);
+    else if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
     const program = new Program(page);
     if (prepare) await prepare(page);
     await page.goto(this.url, {waitUntil: loaded});

@@ -55,6 +55,8 @@ export async function launchBrowser(name = "chromium", options = {}) {
     args: [...browser.args(profile), ...(accessibility ? browser.accessibility : [])],
     ...(accessibility && {env: {...process.env, ...accessibility}}),
     defaultViewport: {...VIEWPORT, deviceScaleFactor: options.scale || 1},
+    // Firefox's preferences for this start, where a case needs the browser set otherwise.
+    ...(options.firefoxPrefs ? {extraPrefsFirefox: options.firefoxPrefs} : {}),
   });
   // The profile goes once the browser has gone; it may still be writing as the connection closes.
   const close = launched.close.bind(launched);
