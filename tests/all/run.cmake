@@ -33,11 +33,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${tree}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the tests' project in ${tree} did not configure (above)")
 endif()
-# A failing workflow's last lines say what failed, so those are the ones kept.
+# The last lines of a test's output are kept: a failing workflow's say what failed, and the
+# fresh-machine test's are its commands' figures.
 separate_arguments(extra UNIX_COMMAND "$ENV{ZORBEL_TEST_ARGS}")
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${tree} -j3 --output-on-failure
   --output-junit ${tree}/results.xml --test-output-truncation head
-  --test-output-size-passed 1000000 --test-output-size-failed 1000000 ${extra}
+  --test-output-size-passed 200000 --test-output-size-failed 200000 ${extra}
   RESULT_VARIABLE tested)
 
 set(rows "| step | seconds | CPU seconds | result |\n|---|---:|---:|---|\n")
