@@ -1,6 +1,7 @@
 # The Debian packages each of zorbel's commands uses, and how they are installed: sourced by
 # `zorbel`, whose say() and step() it uses.
-# shellcheck shell=sh disable=SC2086  # the package lists are split into words on purpose
+# The lists are split into words on purpose, and zorbel uses them.
+# shellcheck shell=sh disable=SC2086,SC2046,SC2034
 
 # A user's build: the Linux one with Qt (and the chooser's catalogues and the Wayland plugin, which
 # the .deb recommends), the Windows one with mingw-w64; what runs the Windows program; the demo
