@@ -13,8 +13,9 @@ WINDOWS_PACKAGES="cmake ninja-build ccache g++-mingw-w64-x86-64-posix binutils-m
 WINE_PACKAGES="wine64 wine"
 DEMO_PACKAGES="xvfb libx11-dev libxdo-dev openbox"
 # The browser build, with Debian's emscripten (which brings node), Qt's catalogues, whose words
-# the chooser takes in other languages, and npm, for esbuild, which bundles the page; and what
-# drives a browser through it where there is no display: Chromium and npm, for puppeteer-core.
+# the chooser takes in other languages, and npm, for esbuild alone, which bundles the page; and
+# what drives a browser through it where there is no display: Chromium and npm, for
+# puppeteer-core, which only that build's driver installs.
 WEB_PACKAGES="cmake ninja-build ccache emscripten qt6-translations-l10n"
 WEB_DRIVER_PACKAGES="chromium nodejs"
 PACKAGING_PACKAGES="dpkg-dev file nsis"

@@ -72,6 +72,14 @@ for package in googletest emscripten g++-mingw-w64-x86-64-posix nsis mmdebstrap 
   './zorbel test' did not see to package $package"
 done
 
+# Building the page for a user installs its bundler alone: the browser driver (puppeteer-core, the
+# target web_driver) only for pictures where there is no display, the bench and the tests.
+try package
+if grep -q 'web_driver' "$scratch/calls"; then
+  failures="$failures
+  './zorbel package' built the browser driver: $(grep web_driver "$scratch/calls" | head -1)"
+fi
+
 if [ -n "$failures" ]; then
   printf 'FAILED:%s\n' "$failures" >&2
   exit 1

@@ -32,9 +32,10 @@ export async function waitUntil(check, limit = STEP_LIMIT, every = 20) {
   }
 }
 
-// The session of a file's cases: started before the first, ended after the last.
-export function sessionForFile() {
-  const session = new Session();
+// The session of a file's cases: started before the first, ended after the last. `launch()`
+// gives the browser's options (launchBrowser's), or a promise of them, as it starts.
+export function sessionForFile(launch = () => ({})) {
+  const session = new Session(launch);
   before(() => session.start());
   after(() => session.close());
   return session;
@@ -43,10 +44,14 @@ export function sessionForFile() {
 export class Session {
   pageFolder = PAGE_FOLDER;
 
+  constructor(launch = () => ({})) {
+    this.launch = launch;
+  }
+
   async start() {
     this.server = await servePage(PAGE_FOLDER);
     this.url = `http://127.0.0.1:${this.server.address().port}/`;
-    this.browser = await launchBrowser(BROWSER);
+    this.browser = await launchBrowser(BROWSER, await this.launch());
   }
 
   async close() {
