@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -33,11 +34,18 @@ bool IsIdentifier(std::string_view text, bool qualified) {
 }
 
 std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                              &std::fclose);
   if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  // A folder opens, but does not read.
-  if (file.bad()) throw std::runtime_error("cannot read " + path + ": not a file");
+  std::string bytes;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+    bytes.append(buffer, n);
+  }
+  // A folder opens, and then fails to read.
+  if (std::ferror(file.get())) {
+    throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+  }
   return bytes;
 }
 
