@@ -53,7 +53,7 @@ TEST(ByteTable, FindsNoOtherName) {
 struct Refusal {
   const char* what;
   std::vector<std::string> arguments;  // after the output's
-  const char* message;
+  std::string message;
 };
 
 std::string Quoted(const std::string& text) {
@@ -69,8 +69,8 @@ TEST(ByteTable, RefusesWhatItCannotEmbed) {
       {"a name without a file", {"table.h", "f::Table", "empty"}, "usage: toolkit_byte_table"},
       {"a missing file",
        {"table.h", "f::Table", "gone", fixtures + "/gone"},
-       "cannot read /"},
-      {"a folder", {"table.h", "f::Table", "folder", fixtures}, "cannot read /"},
+       "cannot read " + fixtures + "/gone: "},
+      {"a folder", {"table.h", "f::Table", "folder", fixtures}, "cannot read " + fixtures + ": "},
       {"a name that is not a C++ name",
        {"table.h", "f::Table", "no\"quote", fixtures + "/empty"},
        "name 'no\"quote'"},

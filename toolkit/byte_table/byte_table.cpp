@@ -35,7 +35,7 @@ bool IsIdentifier(std::string_view text, bool qualified) {
 
 std::string ReadBytes(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                              &std::fclose);
+                                                             &std::fclose);
   if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
   std::string bytes;
   char buffer[4096];
