@@ -103,9 +103,18 @@ export class Program {
     this.client = box;
   }
 
+  // Waits on the page's changes, not on an interval: a case may take the page's timers away
+  // (a browser out of timers), and the wait would then lose its own. A page that never takes
+  // over says what it shows and logged meanwhile.
   async takenOver() {
-    await this.page.waitForFunction(() => document.querySelector("[data-stand-in]") === null,
-        {timeout: STEP_LIMIT, polling: 20});
+    try {
+      await this.page.waitForFunction(() => document.querySelector("[data-stand-in]") === null,
+          {timeout: STEP_LIMIT, polling: "mutation"});
+    } catch (error) {
+      const status = await this.status().catch((e) => `no status line (${e.message})`);
+      throw new Error(`the program did not take over its window: ${error.message}; status ` +
+          `${JSON.stringify(status)}; console ${JSON.stringify(this.console)}`);
+    }
   }
 
   async close() {
