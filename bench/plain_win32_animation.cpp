@@ -3,6 +3,8 @@
 // DC, as the Windows build draws. What its ticks are measured against.
 #include <windows.h>
 
+#include "plain_win32_layout.h"
+
 namespace {
 
 constexpr UINT_PTR kTimer = 1;
@@ -76,11 +78,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   }
 }
 
-HWND AddButton(HWND parent, const wchar_t* caption, int id, int x, int y, int width, int height,
-               HFONT font) {
-  HWND button =
-      CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, width,
-                      height, parent, reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+HWND AddButton(HWND parent, const wchar_t* caption, int id, plain_win32::Box box, HFONT font) {
+  HWND button = CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, box.x,
+                                box.y, box.width, box.height, parent,
+                                reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
   SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return button;
 }
@@ -94,6 +95,7 @@ HFONT Font(int height, int weight) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  using namespace plain_win32;
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = WindowProc;
   window_class.hInstance = instance;
@@ -104,17 +106,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
 
   Animation animation;
   animation.font = Font(21, FW_BOLD);  // 16 points at 96 pixels an inch
-  RECT frame{0, 0, 553, 403};
+  RECT frame{0, 0, kWindow.width, kWindow.height};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
   // Drawing on the window's DC outside WM_PAINT would paint over the buttons without
   // WS_CLIPCHILDREN (the clear at GO wipes them), as the program's form has it too.
-  HWND window =
-      CreateWindowW(L"PlainAnimation", L"Trial Program for Zorbel",
-                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 187, 208, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, nullptr, instance, &animation);
-  HFONT font = Font(20, FW_NORMAL);
-  AddButton(window, L"GO", kGo, 400, 320, 105, 55, font);
-  AddButton(window, L"choose background colour", 0, 32, 336, 287, 38, font);
+  HWND window = CreateWindowW(L"PlainAnimation", kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              kWindow.x, kWindow.y, frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, nullptr, instance, &animation);
+  HFONT font = Font(-kFontHeight, FW_NORMAL);
+  AddButton(window, kGoCaption, kGo, kGoButton, font);
+  AddButton(window, kColourCaption, 0, kColourButton, font);
   ShowWindow(window, show);
 
   MSG message;
