@@ -13,7 +13,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-using e2e::IsDark;
 using e2e::IsRed;
 
 double MillisSince(Clock::time_point start, Clock::time_point end) {
@@ -56,29 +55,14 @@ double CpuPerTickUs(const ProcessStats& before, const ProcessStats& after, doubl
 std::optional<e2e::Rect> AwaitPainted(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                       XWindow window, std::chrono::milliseconds limit,
                                       std::chrono::milliseconds step) {
-  std::optional<e2e::Rect> client;
+  e2e::Rect client;
   const bool painted = e2e::WaitUntil(
       [&] {
-        const e2e::Rect area = program.ClientArea(x, window);
-        if (area.width < kGoButton.x + kGoButton.width) return false;
-        const e2e::Image go = x.Capture(
-            {area.x + kGoButton.x, area.y + kGoButton.y, kGoButton.width, kGoButton.height});
-        if (x.Capture({area.x + 2, area.y + 2, 1, 1}).At(0, 0) != program.FaceColour()) {
-          return false;
-        }
-        for (int py = 0; py < go.Height(); ++py) {
-          for (int px = 0; px < go.Width(); ++px) {
-            if (IsDark(go.At(px, py)) && px > 8 && py > 8 && px < go.Width() - 8 &&
-                py < go.Height() - 8) {
-              client = area;
-              return true;
-            }
-          }
-        }
-        return false;
+        client = program.ClientArea(x, window);
+        return e2e::ShowsPaintedWindow(x, client, program.FaceColour());
       },
       limit, step);
-  return painted ? client : std::nullopt;
+  return painted ? std::optional(client) : std::nullopt;
 }
 
 std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,

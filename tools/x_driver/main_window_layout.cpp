@@ -1,4 +1,4 @@
-// The greeting's look behind main_window_layout.h.
+// The window's looks behind main_window_layout.h.
 #include "main_window_layout.h"
 
 #include <optional>
@@ -6,6 +6,19 @@
 #include "pixel_measures.h"
 
 namespace e2e {
+
+bool ShowsPaintedWindow(XDriver& x, const Rect& client, Rgb face) {
+  if (client.width < kGoButton.x + kGoButton.width) return false;
+  if (x.Capture({client.x + 2, client.y + 2, 1, 1}).At(0, 0) != face) return false;
+  // The caption, inside the button's edges, which may be dark themselves.
+  constexpr int kEdge = 8;
+  const Image go = x.Capture({client.x + kGoButton.x + kEdge, client.y + kGoButton.y + kEdge,
+                              kGoButton.width - 2 * kEdge, kGoButton.height - 2 * kEdge});
+  for (int py = 0; py < go.Height(); ++py)
+    for (int px = 0; px < go.Width(); ++px)
+      if (IsDark(go.At(px, py))) return true;
+  return false;
+}
 
 bool ShowsGreeting(const Image& client) {
   const std::optional<Rect> ink = Bounds(client, kGreetingArea, IsRed);

@@ -22,7 +22,7 @@ namespace e2e {
 // What a wait came to: it held, or why not, said for a person.
 struct Waited {
   bool held = false;
-  std::string why;  // "not within 15 s", or how the program ended and what it wrote
+  std::string why;  // "not within 15000 ms", or how the program ended and what it wrote
   explicit operator bool() const { return held; }
 };
 
@@ -82,7 +82,7 @@ class XSession {
         },
         limit, step);
     if (ended) return {false, "the program ended with " + ToString(*ended) + WhatItSaid(*program_)};
-    if (!held) return {false, "not within " + std::to_string(limit.count() / 1000) + " s"};
+    if (!held) return {false, "not within " + std::to_string(limit.count()) + " ms"};
     return {true, {}};
   }
 
