@@ -92,16 +92,10 @@ TEST_P(Resizing, ShrunkBelowTheButtonsClipsThemInPlaceAndGoStillGreets) {
   // GO has the keyboard focus from the start.
   FocusWindow();
   x().Keys("space");
-  std::optional<Rect> ink;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        ink = Bounds(Client(), Clip(kGreetingArea, kWidth, kHeight), IsRed);
-        return ink && ink->x + ink->width >= 300;
-      },
-      kStepLimit))
-      << "no greeting; red ink at " << Describe(ink);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsGreeting(Client()); }, kStepLimit))
+      << "no greeting; red ink at " << Describe(RedInk(Client()));
   const Image now = WaitForStillPicture();
-  ink = RedInk(now);
+  const std::optional<Rect> ink = RedInk(now);
   ASSERT_TRUE(ink) << "no red text";
   EXPECT_GE(ink->x, 200) << ToString(*ink);
   EXPECT_LE(ink->x, 204) << ToString(*ink);

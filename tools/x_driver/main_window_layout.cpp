@@ -1,6 +1,7 @@
 // The window's looks behind main_window_layout.h.
 #include "main_window_layout.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "pixel_measures.h"
@@ -20,9 +21,14 @@ bool ShowsPaintedWindow(XDriver& x, const Rect& client, Rgb face) {
   return false;
 }
 
-bool ShowsGreeting(const Image& client) {
-  const std::optional<Rect> ink = Bounds(client, kGreetingArea, IsRed);
-  return ink && ink->x + ink->width >= 300;
+bool ShowsGreeting(const Image& client, int scale) {
+  const Rect& cell = kGreetingArea;
+  const int left = cell.x * scale, top = cell.y * scale;
+  const Rect area{left, top, std::min(cell.width * scale, client.Width() - left),
+                  std::min(cell.height * scale, client.Height() - top)};
+  if (area.width <= 0 || area.height <= 0) return false;
+  const std::optional<Rect> ink = Bounds(client, area, IsRed);
+  return ink && ink->x + ink->width >= 300 * scale;
 }
 
 }  // namespace e2e

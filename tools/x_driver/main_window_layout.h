@@ -23,9 +23,9 @@ inline constexpr char kMessageCaption[] = "zorbel_project";
 // the face colour and GO's caption drawn. Two small reads of the screen, so it may be asked often.
 bool ShowsPaintedWindow(XDriver& x, const Rect& client, Rgb face);
 
-// Whether a picture of the client area (or of its top left part, from its origin, holding the
-// greeting's cell) shows the run's end: red ink in the greeting's cell reaching far past where a
-// lone "Hello" can be.
-bool ShowsGreeting(const Image& client);
+// Whether a picture of the client area (or of its top left part, from its origin) shows the run's
+// end: red ink in the greeting's cell, as much of it as the picture holds, reaching far past where
+// a lone "Hello" can be. At `scale` device pixels a pixel of the form, where the screen has more.
+bool ShowsGreeting(const Image& client, int scale = 1);
 
 }  // namespace e2e
