@@ -32,6 +32,7 @@
 #include "program_under_test.h"
 #include "report.h"
 #include "run_figures.h"
+#include "x_session.h"
 
 namespace bench {
 namespace {
@@ -291,25 +292,26 @@ int Main(int argc, char** argv) {
                      {}};
   }
 
-  e2e::VirtualScreen screen(1280, 1024);
-  e2e::XDriver x(screen.DisplayName());
+  e2e::XSession session(1280, 1024);
+  const std::string& display = session.DisplayName();
+  e2e::XDriver& x = session.X();
   x.MoveMouse(kRestX, kRestY);
   // The Linux pairs come before any Wine program has run: Wine's services, which stay up after
   // their program, are no part of a Linux desktop, and they cost a Linux program's start-up more
   // the more it talks to the X server.
   const std::vector<double> linux_ratios =
-      MeasureStartupPairs("linux", subjects, &Subject::startup, options, x, screen.DisplayName());
+      MeasureStartupPairs("linux", subjects, &Subject::startup, options, x, display);
   const std::optional<std::vector<double>> linux_a11y_ratios =
-      MeasureStartupPairsWithAccessibilityBus(subjects, options, x, screen.DisplayName());
+      MeasureStartupPairsWithAccessibilityBus(subjects, options, x, display);
   const std::vector<double> windows_ratios =
-      MeasureStartupPairs("windows", subjects, &Subject::startup, options, x, screen.DisplayName());
+      MeasureStartupPairs("windows", subjects, &Subject::startup, options, x, display);
   std::vector<std::string> order;
   for (const auto& [key, animates] : kinds) {
     if (subjects.count(key)) order.emplace_back(key);
   }
   std::map<std::string, Instructions> counted;
   if (!options.startup_only) {
-    TakeRuns(order, subjects, options, x, screen.DisplayName());
+    TakeRuns(order, subjects, options, x, display);
   }
   // Under callgrind, which counts the same on every run: start-up of the program and the plain
   // window, and the ticks of the program and the plain animation.
@@ -317,7 +319,7 @@ int Main(int argc, char** argv) {
     for (const std::string key : {"linux", "linux-plain", "linux-plain-animation"}) {
       if (!subjects.count(key)) continue;
       std::cerr << "callgrind: " << key << "\n";
-      counted[key] = CountInstructions(path("valgrind"), path(key), screen.DisplayName(), x,
+      counted[key] = CountInstructions(path("valgrind"), path(key), display, x,
                                        options.out + "/" + key, subjects[key].plan.animates);
     }
   }

@@ -11,20 +11,27 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "main_window_form.h"
+
 namespace {
+
+QRect Geometry(main_window::Box box) {
+  return {box.x, box.y, box.width, box.height};
+}
 
 class Window : public QWidget {
  public:
   Window() {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("Trial Program for Zorbel"));
+    using namespace main_window;
+    setWindowTitle(QString::fromUtf8(kTitle));
     QFont font = this->font();
-    font.setPixelSize(20);
+    font.setPixelSize(-kFontHeight);
     setFont(font);
-    move(187, 208);
-    resize(553, 403);
-    go_.setGeometry(400, 320, 105, 55);
-    colour_.setGeometry(32, 336, 287, 38);
+    move(kWindow.x, kWindow.y);
+    resize(kWindow.width, kWindow.height);
+    go_.setGeometry(Geometry(kGoButton));
+    colour_.setGeometry(Geometry(kColourButton));
     text_font_.setPixelSize(21);  // 16 points at 96 pixels an inch
     text_font_.setBold(true);
     timer_.setInterval(20);
@@ -80,8 +87,8 @@ class Window : public QWidget {
     update(cell.adjusted(-2, -2, 2, 2));
   }
 
-  QPushButton go_{QStringLiteral("GO"), this};
-  QPushButton colour_{QStringLiteral("choose background colour"), this};
+  QPushButton go_{QString::fromUtf8(main_window::kGoCaption), this};
+  QPushButton colour_{QString::fromUtf8(main_window::kColourCaption), this};
   QTimer timer_;
   QImage surface_;
   QFont text_font_ = font();

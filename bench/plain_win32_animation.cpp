@@ -3,6 +3,8 @@
 // DC, as the Windows build draws. What its ticks are measured against.
 #include <windows.h>
 
+#include "plain_win32_parts.h"
+
 namespace {
 
 constexpr UINT_PTR kTimer = 1;
@@ -76,54 +78,18 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   }
 }
 
-HWND AddButton(HWND parent, const wchar_t* caption, int id, int x, int y, int width, int height,
-               HFONT font) {
-  HWND button =
-      CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, width,
-                      height, parent, reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return button;
-}
-
-HFONT Font(int height, int weight) {
-  return CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"PlainAnimation";
-  RegisterClassW(&window_class);
-
   Animation animation;
-  animation.font = Font(21, FW_BOLD);  // 16 points at 96 pixels an inch
-  RECT frame{0, 0, 553, 403};
-  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  animation.font = plain_win32::Font(21, FW_BOLD);  // 16 points at 96 pixels an inch
   // Drawing on the window's DC outside WM_PAINT would paint over the buttons without
   // WS_CLIPCHILDREN (the clear at GO wipes them), as the program's form has it too.
-  HWND window =
-      CreateWindowW(L"PlainAnimation", L"Trial Program for Zorbel",
-                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 187, 208, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, nullptr, instance, &animation);
-  HFONT font = Font(20, FW_NORMAL);
-  AddButton(window, L"GO", kGo, 400, 320, 105, 55, font);
-  AddButton(window, L"choose background colour", 0, 32, 336, 287, 38, font);
-  ShowWindow(window, show);
-
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  const plain_win32::Window shown =
+      plain_win32::ShowWindowOfTheForm(instance, show, L"PlainAnimation", WindowProc,
+                                       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kGo, &animation);
+  plain_win32::RunMessageLoop(shown.window);
   DeleteObject(animation.font);
-  DeleteObject(font);
+  DeleteObject(shown.font);
   return 0;
 }

@@ -1,7 +1,9 @@
 // The plainest Win32 program with zorbel's window: its title, place, client size and font, and
-// the two buttons with their captions, and nothing else; it carries the same manifest. What
-// the Windows build is measured against.
+// the two buttons with their captions (plain_win32_parts.h), and nothing else; it carries the
+// same manifest. What the Windows build is measured against.
 #include <windows.h>
+
+#include "plain_win32_parts.h"
 
 namespace {
 
@@ -13,43 +15,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-HWND AddButton(HWND parent, const wchar_t* caption, int x, int y, int width, int height,
-               HFONT font) {
-  HWND button = CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y,
-                                width, height, parent, nullptr, nullptr, nullptr);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return button;
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = L"PlainWindow";
-  RegisterClassW(&window_class);
-
-  RECT frame{0, 0, 553, 403};
-  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowW(L"PlainWindow", L"Trial Program for Zorbel", WS_OVERLAPPEDWINDOW, 187,
-                              208, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                              nullptr, instance, nullptr);
-  HFONT font =
-      CreateFontW(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-  AddButton(window, L"GO", 400, 320, 105, 55, font);
-  AddButton(window, L"choose background colour", 32, 336, 287, 38, font);
-  ShowWindow(window, show);
-
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  DeleteObject(font);
+  const plain_win32::Window shown = plain_win32::ShowWindowOfTheForm(
+      instance, show, L"PlainWindow", WindowProc, WS_OVERLAPPEDWINDOW, 0, nullptr);
+  plain_win32::RunMessageLoop(shown.window);
+  DeleteObject(shown.font);
   return 0;
 }

@@ -13,7 +13,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-using e2e::IsDark;
 using e2e::IsRed;
 
 double MillisSince(Clock::time_point start, Clock::time_point end) {
@@ -39,13 +38,8 @@ e2e::Rect PathOf(const e2e::Rect& client) {
   return {client.x, client.y, 520, 140};
 }
 
-bool IsGreeting(const std::pair<int, int>& red) {
-  return red.first >= 200 && red.second - red.first >= 150;
-}
-
 void ClickGo(e2e::XDriver& x, const e2e::Rect& client) {
-  x.Click(client.x + kGoButton.x + kGoButton.width / 2,
-          client.y + kGoButton.y + kGoButton.height / 2);
+  x.ClickIn(client, kGoButton);
   x.MoveMouse(kRestX, kRestY);
 }
 
@@ -61,29 +55,14 @@ double CpuPerTickUs(const ProcessStats& before, const ProcessStats& after, doubl
 std::optional<e2e::Rect> AwaitPainted(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                       XWindow window, std::chrono::milliseconds limit,
                                       std::chrono::milliseconds step) {
-  std::optional<e2e::Rect> client;
+  e2e::Rect client;
   const bool painted = e2e::WaitUntil(
       [&] {
-        const e2e::Rect area = program.ClientArea(x, window);
-        if (area.width < kGoButton.x + kGoButton.width) return false;
-        const e2e::Image go = x.Capture(
-            {area.x + kGoButton.x, area.y + kGoButton.y, kGoButton.width, kGoButton.height});
-        if (x.Capture({area.x + 2, area.y + 2, 1, 1}).At(0, 0) != program.FaceColour()) {
-          return false;
-        }
-        for (int py = 0; py < go.Height(); ++py) {
-          for (int px = 0; px < go.Width(); ++px) {
-            if (IsDark(go.At(px, py)) && px > 8 && py > 8 && px < go.Width() - 8 &&
-                py < go.Height() - 8) {
-              client = area;
-              return true;
-            }
-          }
-        }
-        return false;
+        client = program.ClientArea(x, window);
+        return e2e::ShowsPaintedWindow(x, client, program.FaceColour());
       },
       limit, step);
-  return painted ? client : std::nullopt;
+  return painted ? std::optional(client) : std::nullopt;
 }
 
 std::optional<e2e::Rect> AwaitPaintedWindow(e2e::ProgramUnderTest& program, e2e::XDriver& x,
@@ -106,12 +85,15 @@ std::vector<Clock::time_point> ClickGoAndWatch(e2e::XDriver& x, const e2e::Rect&
   ClickGo(x, client);
   e2e::WaitUntil(
       [&] {
-        const auto now = RedColumns(x.Capture(path));
+        // The path's picture starts at the client area's origin, as the greeting's place does.
+        const e2e::Image picture = x.Capture(path);
+        const auto now = RedColumns(picture);
         if (!now || now == last) return false;
         frames.push_back(Clock::now());
         last = now;
-        if (!IsGreeting(*now)) running = true;
-        return running && IsGreeting(*now);
+        const bool greeted = e2e::ShowsGreeting(picture);
+        if (!greeted) running = true;
+        return running && greeted;
       },
       limit, 1ms);
   return frames;
@@ -125,12 +107,8 @@ std::optional<double> ClickGoUnwatched(e2e::ProgramUnderTest& program, e2e::XDri
   // Long enough for a run that keeps its one second, with room to spare; the screen is not read
   // until then.
   std::this_thread::sleep_for(1500ms);
-  const bool greeted = e2e::WaitUntil(
-      [&] {
-        const auto red = RedColumns(x.Capture(PathOf(client)));
-        return red && IsGreeting(*red);
-      },
-      15s, 50ms);
+  const bool greeted =
+      e2e::WaitUntil([&] { return e2e::ShowsGreeting(x.Capture(PathOf(client))); }, 15s, 50ms);
   const ProcessStats after = ReadProcessStats(program.Pid());
   // The last run's greeting stands until a click clears it: a run that ran woke for every tick.
   if (!greeted || after.wakeups - before.wakeups < kTicks) return std::nullopt;
@@ -139,7 +117,7 @@ std::optional<double> ClickGoUnwatched(e2e::ProgramUnderTest& program, e2e::XDri
 
 std::optional<Started> StartAndAwaitPaint(e2e::ProgramUnderTest& program, e2e::XDriver& x,
                                           const std::string& display) {
-  MapWatcher maps(display);
+  e2e::MapWatcher maps(display);
   const auto start = Clock::now();
   program.Start(display);
   const std::optional<XWindow> window = maps.AwaitMapped(x, kTitle, 60s);

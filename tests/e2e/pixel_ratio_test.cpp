@@ -60,13 +60,8 @@ TEST_P(PixelRatio, GreetingInPlaceDrawnAtTheScreensResolution) {
   const auto red_ink = [&](const Image& client) {
     return Bounds(client, {0, 0, client.Width(), client.Height()}, IsRed, {buttons[0], buttons[1]});
   };
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        ink = red_ink(Client());
-        return ink && ink->x >= 200 * ratio && ink->width >= 150 * ratio;
-      },
-      kStepLimit))
-      << "no greeting; red ink at " << Describe(ink);
+  ASSERT_TRUE(WaitUntil([&] { return ShowsGreeting(Client(), ratio); }, kStepLimit))
+      << "no greeting; red ink at " << Describe(red_ink(Client()));
   const Image client = WaitForStillPicture();
   if (ratio == 1) {
     ExpectGreeting(client);

@@ -92,26 +92,8 @@ TEST_P(Resizing, ShrunkBelowTheButtonsClipsThemInPlaceAndGoStillGreets) {
   // GO has the keyboard focus from the start.
   FocusWindow();
   x().Keys("space");
-  std::optional<Rect> ink;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        ink = Bounds(Client(), Clip(kGreetingArea, kWidth, kHeight), IsRed);
-        return ink && ink->x + ink->width >= 300;
-      },
-      kStepLimit))
-      << "no greeting; red ink at " << Describe(ink);
-  const Image now = WaitForStillPicture();
-  ink = RedInk(now);
-  ASSERT_TRUE(ink) << "no red text";
-  EXPECT_GE(ink->x, 200) << ToString(*ink);
-  EXPECT_LE(ink->x, 204) << ToString(*ink);
-  EXPECT_GE(ink->y, 100) << ToString(*ink);
-  EXPECT_LE(ink->y, 108) << ToString(*ink);
-  EXPECT_GE(ink->width, 150) << "not the whole greeting: " << ToString(*ink);
-  EXPECT_EQ(CountOutside(now, {kGoButton, kColourButton, kGreetingArea},
-                         [](Rgb p) { return p != kWhite; }),
-            0)
-      << "the client area outside the greeting and the buttons is not all white";
+  // The greeting whole, on white, and nothing else beside the buttons' parts still shown.
+  ExpectGreeting(WaitForGreeting());
 }
 
 TEST_P(Resizing, MinimisedAndRestoredDuringARunTheRunEnds) {

@@ -1,7 +1,6 @@
 // The scenarios' fixture and pixel measures.
 #include "scenario_support.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +13,19 @@ namespace e2e {
 void PrintTo(const Build& build, std::ostream* out) {
   *out << build.name;
 }
+
+namespace {
+
+// The running test's name, as a file name.
+std::string TestName() {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return name;
+}
+
+}  // namespace
 
 Build NativeBuild() {
   return {"Native", [] { return MakeNativeProgram(ZORBEL_E2E_PROGRAM); }};
@@ -56,21 +68,30 @@ void E2eTest::Launch(const Build& build, int screen_width, int screen_height, Mi
     const std::string missing = build.missing();
     ASSERT_EQ(missing, "") << "the " << build.name << " build cannot run here";
   }
-  screen_.emplace(screen_width, screen_height);
-  screen_rect_ = {0, 0, screen_width, screen_height};
-  program_ = build.make();
-  program_->Start(screen_->DisplayName());
-  x_.emplace(screen_->DisplayName());
-  x_->MoveMouse(0, 0);  // off the window, so no button shows a hover look
+  session_.reset();
+  session_.emplace(screen_width, screen_height);
+  if (const char* folder = std::getenv("ZORBEL_E2E_SHOTS")) {
+    std::filesystem::create_directories(folder);
+    session_->PictureFailuresIn(std::string(folder) + "/" + TestName() + ".failed.png");
+  }
+  session_->Start(build.make());
+  x().MoveMouse(0, 0);  // off the window, so no button shows a hover look
   const std::optional<XWindow> window = AwaitWindow(kTitle, limit);
   ASSERT_TRUE(window);
   window_ = *window;
-  client_ = program_->ClientArea(*x_, window_);
+  client_ = program().ClientArea(x(), window_);
   // Shown once painted: the face colour in a corner, and a still picture.
-  ASSERT_TRUE(WaitUntil([&] { return Client().At(2, 2) == program_->FaceColour(); }, limit))
-      << "the window was never painted; its corner shows " << ToString(Client().At(2, 2));
+  const Waited painted =
+      session_->Await([&] { return Client().At(2, 2) == program().FaceColour(); }, limit);
+  ASSERT_TRUE(painted) << "the window was never painted (" << painted.why << "); its corner shows "
+                       << ToString(Client().At(2, 2));
   // On a busy machine a window's parts (Wine's buttons) may be painted a while apart.
   WaitForStillPicture(500ms);
+}
+
+void E2eTest::FocusWindow() {
+  const Waited focused = session_->AwaitFocus(window_, kStepLimit);
+  EXPECT_TRUE(focused) << "no keyboard focus: " << focused.why;
 }
 
 void E2eTest::CloseAndExpectStatusZero() {
@@ -94,71 +115,36 @@ void E2eTest::RunBesideUnderWine(std::vector<std::string> argv) {
 void E2eTest::TearDown() {
   // The end state, for a person to look at: ZORBEL_E2E_SHOTS=<folder>.
   const char* folder = std::getenv("ZORBEL_E2E_SHOTS");
-  if (folder == nullptr || !x_) return;
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
+  if (folder == nullptr || !session_ || !session_->HasServer()) return;
   std::filesystem::create_directories(folder);
   // The client area with a margin, kept on the screen wherever the window went.
-  const Rect& screen = screen_rect_;
-  Rect around = client_.width > 0 ? client_.Grown(20) : screen;
-  const int right = std::min(around.x + around.width, screen.width);
-  const int bottom = std::min(around.y + around.height, screen.height);
-  around.x = std::clamp(around.x, 0, screen.width - 1);
-  around.y = std::clamp(around.y, 0, screen.height - 1);
-  around.width = std::max(1, right - around.x);
-  around.height = std::max(1, bottom - around.y);
-  x_->Capture(around).SavePng(std::string(folder) + "/" + name + ".png");
-}
-
-void E2eTest::ClickOn(const Rect& button) {
-  x_->Click(client_.x + button.x + button.width / 2, client_.y + button.y + button.height / 2);
+  const Rect around =
+      session_->OnScreen(client_.width > 0 ? client_.Grown(20) : session_->Screen());
+  x().Capture(around).SavePng(std::string(folder) + "/" + TestName() + ".png");
 }
 
 std::optional<XWindow> E2eTest::AwaitWindow(const std::string& title, Millis limit) {
-  std::optional<XWindow> window;
-  std::optional<ExitStatus> ended;
-  WaitUntil(
-      [&] {
-        window = x_->FindWindow(title);
-        ended = program_->WaitForExit(0ms);
-        return window || ended;
-      },
-      limit);
-  EXPECT_FALSE(ended) << "the program ended with " << ToString(*ended) << WhatItSaid(*program_);
-  EXPECT_TRUE(window) << "no window \"" << title << "\" shown";
-  return window;
+  const Found found = session_->AwaitWindow(title, limit);
+  EXPECT_TRUE(found) << found.why;
+  return found.window;
 }
 
 void E2eTest::AwaitGone(XWindow window, const std::string& what) {
-  EXPECT_TRUE(WaitUntil([&] { return !x_->IsShown(window); }, kStepLimit))
+  EXPECT_TRUE(WaitUntil([&] { return !x().IsShown(window); }, kStepLimit))
       << what << " still shown";
 }
 
 Image E2eTest::WaitForStillPicture(Millis span) {
-  Image last = Client();
-  auto since = std::chrono::steady_clock::now();
-  WaitUntil(
-      [&] {
-        Image now = Client();
-        if (now != last) since = std::chrono::steady_clock::now();
-        last = std::move(now);
-        return std::chrono::steady_clock::now() - since >= span;
-      },
-      kStepLimit, 50ms);
-  return last;
+  return session_
+      ->AwaitStill([&] { return client_; }, span, kStepLimit, 50ms,
+                   /*program_must_run=*/false)
+      .picture;
 }
 
 Image E2eTest::WaitForGreeting() {
-  // The run has ended once red reaches far past where a lone "Hello" can be.
-  const bool greeted = WaitUntil(
-      [&] {
-        const auto ink = Bounds(Client(), kGreetingArea, IsRed);
-        return ink && ink->x + ink->width >= 300;
-      },
-      kStepLimit);
-  EXPECT_TRUE(greeted) << "no greeting; red ink at " << Describe(RedInk(Client()));
+  const Waited greeted = session_->Await([&] { return ShowsGreeting(Client()); }, kStepLimit);
+  EXPECT_TRUE(greeted) << "no greeting (" << greeted.why << "); red ink at "
+                       << Describe(RedInk(Client()));
   return WaitForStillPicture();
 }
 

@@ -14,6 +14,7 @@
 #include "pixel_measures.h"
 #include "program_under_test.h"
 #include "x_driver.h"
+#include "x_session.h"
 
 namespace e2e {
 
@@ -37,13 +38,13 @@ std::optional<Rect> RedInk(const Image& client);
 // Everything ends with the test, whatever way it ends.
 class E2eTest : public testing::Test {
  public:
-  XDriver& x() { return *x_; }
-  ProgramUnderTest& program() { return *program_; }
-  Image Client() { return x_->Capture(client_); }
+  XDriver& x() { return session_->X(); }
+  ProgramUnderTest& program() { return session_->Program(); }
+  Image Client() { return x().Capture(client_); }
 
-  void ClickOn(const Rect& button);
+  void ClickOn(const Rect& button) { x().ClickIn(client_, button); }
   // Gives the main window the keyboard, as clicking its title bar would.
-  void FocusWindow() { EXPECT_TRUE(x_->Focus(window_, kStepLimit)) << "no keyboard focus"; }
+  void FocusWindow();
 
   // A top-level window of the program, once it is shown; fails the test if it never is.
   std::optional<XWindow> AwaitWindow(const std::string& title, Millis limit = kStepLimit);
@@ -55,21 +56,14 @@ class E2eTest : public testing::Test {
   // Asks the main window to close, as its close box does, and expects the program to end with 0.
   void CloseAndExpectStatusZero();
   // Ends the run: the connection, the program, then the server; Launch may start another.
-  void EndRun() {
-    x_.reset();
-    program_.reset();
-    screen_.reset();
-  }
+  void EndRun() { session_.reset(); }
   // The X display the program runs on (":N").
-  std::string DisplayName() const { return screen_->DisplayName(); }
+  std::string DisplayName() const { return session_->DisplayName(); }
   // Runs another Windows program (`argv`: its .exe and arguments) under Wine beside the program,
   // in the prefix and on the display of the Wine build, and fails unless it ends with status 0.
   void RunBesideUnderWine(std::vector<std::string> argv);
   // The X server goes away under the program, as when a session ends.
-  void EndServer() {
-    x_.reset();
-    screen_.reset();
-  }
+  void EndServer() { session_->EndServer(); }
   // "Hello from Zorbel" in red at (200, 100), and nothing else on `background`.
   static void ExpectGreeting(const Image& client, Rgb background = kWhite);
 
@@ -84,11 +78,7 @@ class E2eTest : public testing::Test {
   Rect client_;
 
  private:
-  // Destroyed in reverse: the connection, then the program, then the server.
-  std::optional<VirtualScreen> screen_;
-  Rect screen_rect_{0, 0, 1280, 1024};
-  std::unique_ptr<ProgramUnderTest> program_;
-  std::optional<XDriver> x_;
+  std::optional<XSession> session_;
 };
 
 }  // namespace e2e

@@ -5,54 +5,26 @@
 // gives the id that the animation's timer had.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "scenario_support.h"
+#include "relay_trace.h"
 
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
-
-class TimerMessagesWine : public E2eTest {
+class TimerMessagesWine : public RelayTraceWine {
  protected:
   void SetUp() override {
-    std::string missing = WineBuild().missing();
-    if (!fs::is_regular_file(ZORBEL_E2E_POST_TIMER_MESSAGE)) {
-      missing += "the test's own Windows program " ZORBEL_E2E_POST_TIMER_MESSAGE
-                 " is missing: build the windows-release-tests preset first.";
-    }
-    ASSERT_EQ(missing, "") << "the Wine build cannot run here";
-    char pattern[] = "/tmp/zorbel-relay-XXXXXX";
-    ASSERT_NE(mkstemp(pattern), -1);
-    trace_ = pattern;
-    ASSERT_NO_FATAL_FAILURE(Launch({"Wine", [this] {
-                                      return MakeWineProgram(
-                                          ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX, false,
-                                          RelayTrace{"user32.SetTimer", trace_.string()});
-                                    }}));
-  }
-
-  void TearDown() override {
-    E2eTest::TearDown();
-    if (!trace_.empty()) fs::remove(trace_);
+    ASSERT_NO_FATAL_FAILURE(LaunchTraced("user32.SetTimer", {ZORBEL_E2E_POST_TIMER_MESSAGE}));
   }
 
   // The ids the program has given SetTimer so far, in hexadecimal, in order.
   std::vector<std::string> TimerIds() const {
     static const std::regex call(R"(Call user32\.SetTimer\([0-9a-f]+,([0-9a-f]+),)");
     std::vector<std::string> ids;
-    std::ifstream in(trace_);
-    for (std::string line; std::getline(in, line);) {
-      if (std::smatch found; std::regex_search(line, found, call)) ids.push_back(found[1]);
-    }
+    for (const std::vector<std::string>& groups : TracedCalls(call)) ids.push_back(groups[0]);
     return ids;
   }
 
@@ -75,8 +47,6 @@ class TimerMessagesWine : public E2eTest {
         << "GO started no run; red ink at " << Describe(ink);
     ExpectGreeting(WaitForGreeting());
   }
-
-  fs::path trace_;
 };
 
 TEST_F(TimerMessagesWine, OfNoRunningTimerAreDropped) {

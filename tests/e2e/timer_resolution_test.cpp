@@ -4,48 +4,20 @@
 // when the window closes mid-run. Wine's relay trace of winmm shows each call the program makes.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "scenario_support.h"
+#include "relay_trace.h"
 
 namespace e2e {
 namespace {
 
-namespace fs = std::filesystem;
-
-bool WineBuildIsThere() {
-  return fs::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM) &&
-         std::string_view(ZORBEL_E2E_WINESERVER) != "";
-}
-
-class TimerResolutionWine : public E2eTest {
+class TimerResolutionWine : public RelayTraceWine {
  protected:
   void SetUp() override {
-    if (!WineBuildIsThere()) {
-      FAIL() << "no Windows build to run under Wine (" ZORBEL_E2E_WINDOWS_PROGRAM
-                " and wineserver are needed)";
-    }
-    char pattern[] = "/tmp/zorbel-relay-XXXXXX";
-    ASSERT_NE(mkstemp(pattern), -1);
-    trace_ = pattern;
-    ASSERT_NO_FATAL_FAILURE(
-        Launch({"Wine", [this] {
-                  return MakeWineProgram(
-                      ZORBEL_E2E_WINDOWS_PROGRAM, ZORBEL_E2E_WINEPREFIX, false,
-                      RelayTrace{"winmm.timeBeginPeriod;winmm.timeEndPeriod", trace_.string()});
-                }}));
-  }
-
-  void TearDown() override {
-    E2eTest::TearDown();
-    if (!trace_.empty()) fs::remove(trace_);
+    ASSERT_NO_FATAL_FAILURE(LaunchTraced("winmm.timeBeginPeriod;winmm.timeEndPeriod"));
   }
 
   // The program's calls so far, in order: B for timeBeginPeriod(1), E for timeEndPeriod(1), and
@@ -53,12 +25,8 @@ class TimerResolutionWine : public E2eTest {
   std::string Calls() const {
     static const std::regex call(R"(:Call winmm\.time(Begin|End)Period\(([0-9a-f]+)\))");
     std::string calls;
-    std::ifstream in(trace_);
-    for (std::string line; std::getline(in, line);) {
-      std::smatch found;
-      if (!std::regex_search(line, found, call)) continue;
-      calls += std::stoul(found[2].str(), nullptr, 16) != 1 ? '?' : found[1] == "Begin" ? 'B' : 'E';
-    }
+    for (const std::vector<std::string>& groups : TracedCalls(call))
+      calls += std::stoul(groups[1], nullptr, 16) != 1 ? '?' : groups[0] == "Begin" ? 'B' : 'E';
     return calls;
   }
 
@@ -73,8 +41,6 @@ class TimerResolutionWine : public E2eTest {
     ASSERT_TRUE(WaitUntil([&] { return RedInk(Client()).has_value(); }, kStepLimit))
         << "the animation did not start";
   }
-
-  fs::path trace_;
 };
 
 TEST_F(TimerResolutionWine, IsRaisedOnlyWhileTheAnimationRuns) {

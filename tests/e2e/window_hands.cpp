@@ -5,19 +5,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <stdexcept>
 #include <thread>
 
 namespace e2e {
 
-WindowManagerHands::WindowManagerHands(const std::string& display_name) {
-  display_ = XOpenDisplay(display_name.c_str());
-  if (display_ == nullptr) throw std::runtime_error("cannot open display " + display_name);
-}
-
-WindowManagerHands::~WindowManagerHands() {
-  XCloseDisplay(display_);
-}
+WindowManagerHands::WindowManagerHands(const std::string& display_name)
+    : connection_(display_name), display_(connection_.Get()) {}
 
 void WindowManagerHands::Resize(XWindow window, int width, int height) {
   XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));

@@ -12,9 +12,6 @@ namespace e2e {
 class WindowManagerHands {
  public:
   explicit WindowManagerHands(const std::string& display_name);
-  ~WindowManagerHands();
-  WindowManagerHands(const WindowManagerHands&) = delete;
-  WindowManagerHands& operator=(const WindowManagerHands&) = delete;
 
   void Resize(XWindow window, int width, int height);
   void Move(XWindow window, int x, int y);
@@ -29,7 +26,8 @@ class WindowManagerHands {
  private:
   void SetWmState(XWindow window, long state);
 
-  _XDisplay* display_ = nullptr;
+  XConnection connection_;
+  _XDisplay* display_;  // the connection's
 };
 
 // A user's way with the program's main window: through the frame the program draws itself (the

@@ -25,17 +25,6 @@ int Fail(const std::string& what) {
   return 1;
 }
 
-bool Dark(Rgb colour) {
-  return colour.r < 0x60 && colour.g < 0x60 && colour.b < 0x60;
-}
-
-bool CaptionDrawn(const Image& client, const Rect& button) {
-  for (int y = button.y; y < button.y + button.height && y < client.Height(); ++y)
-    for (int x = button.x; x < button.x + button.width && x < client.Width(); ++x)
-      if (Dark(client.At(x, y))) return true;
-  return false;
-}
-
 int Check(std::string_view build, Millis limit) {
   // Only the build's looks are used (its window frame and face colour); it is not started here.
   const std::unique_ptr<ProgramUnderTest> looks =
@@ -47,19 +36,19 @@ int Check(std::string_view build, Millis limit) {
   std::optional<XWindow> window;
   if (!WaitUntil([&] { return (window = x.FindWindow(kTitle)).has_value(); }, limit, 100ms))
     return Fail("no window \"" + std::string(kTitle) + "\" was shown");
-  Image client;
+  Rect client;
   const bool painted = WaitUntil(
       [&] {
-        client = x.Capture(looks->ClientArea(x, *window));
-        return client.Width() > 2 && client.At(2, 2) == looks->FaceColour() &&
-               CaptionDrawn(client, kGoButton);
+        client = looks->ClientArea(x, *window);
+        return ShowsPaintedWindow(x, client, looks->FaceColour());
       },
       limit, 100ms);
-  if (!painted)
+  if (!painted) {
     return Fail("the window was not painted: its corner shows " +
-                (client.Width() > 2 ? ToString(client.At(2, 2)) : std::string("nothing")) +
-                ", and GO's caption " + (CaptionDrawn(client, kGoButton) ? "is" : "is not") +
-                " drawn");
+                ToString(x.Capture({client.x + 2, client.y + 2, 1, 1}).At(0, 0)) +
+                " where the face colour is " + ToString(looks->FaceColour()) +
+                ", or GO's caption is not drawn");
+  }
   x.RequestClose(*window);
   if (!WaitUntil([&] { return !x.FindWindow(kTitle).has_value(); }, limit, 100ms))
     return Fail("the window was still there after the close request");

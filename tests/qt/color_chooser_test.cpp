@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "chooser_user.h"
 #include "color_chooser.h"
 #include "hue_field.h"
 #include "swatches.h"
+#include "tests/widgets/support/qt/chooser_user.h"
 
 namespace toolkit::qt {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
-#include "chooser_user.h"
 #include "color_chooser.h"
+#include "tests/widgets/support/qt/chooser_user.h"
 #include "toolkit/qt/color_dialog.h"
 
 namespace toolkit::qt {

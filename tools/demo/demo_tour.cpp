@@ -3,23 +3,19 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "main_window_layout.h"
 #include "pixel_measures.h"
 #include "program_under_test.h"
 #include "x_driver.h"
+#include "x_session.h"
 
 namespace demo {
 
@@ -48,33 +44,6 @@ std::optional<std::string> OnPath(const std::string& name) {
   return std::nullopt;
 }
 
-// A process's state as /proc has it, for a failure to say: running, sleeping (and where in the
-// kernel), stopped, or gone; and the CPU time it has had.
-std::string ProcessState(pid_t pid) {
-  const std::string folder = "/proc/" + std::to_string(pid);
-  std::ifstream stat_file(folder + "/stat");
-  std::string stat;
-  if (pid <= 0 || !std::getline(stat_file, stat)) return "gone";
-  // After the command's closing parenthesis: the state, then field 4 on; user and system time
-  // are fields 14 and 15.
-  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-  std::string state;
-  fields >> state;
-  std::string skipped;
-  for (int field = 4; field < 14; ++field) fields >> skipped;
-  long long user = 0;
-  long long system = 0;
-  fields >> user >> system;
-  std::string wchan;
-  std::getline(std::ifstream(folder + "/wchan"), wchan);
-  std::ostringstream said;
-  said << "state " << state;
-  if (!wchan.empty() && wchan != "0") said << " in " << wchan;
-  said << ", " << static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK))
-       << " s of CPU";
-  return said.str();
-}
-
 Rect Moved(const Rect& rect, int dx, int dy) {
   return {rect.x + dx, rect.y + dy, rect.width, rect.height};
 }
@@ -86,22 +55,19 @@ class Tour {
   std::vector<std::string> Run();
 
  private:
-  // Polls `done` until it holds; throws with `failure` and the limit once `limit` has passed,
-  // or if the program ends while `program_must_run`.
+  // Polls `done` until it holds; throws with `failure` and why not once `limit` has passed, or
+  // if the program ends while `program_must_run`.
   template <class Done>
-  void Await(const std::string& failure, Millis limit, Done done, bool program_must_run = true);
+  void Await(const std::string& failure, Millis limit, Done done, bool program_must_run = true) {
+    if (const Waited waited = session_->Await(done, limit, 20ms, program_must_run); !waited)
+      throw std::runtime_error(failure + ": " + waited.why);
+  }
   XWindow AwaitWindow(const std::string& title, const std::string& failure,
                       Millis limit = kStepLimit);
-  // What a failure to see a window adds: the screen's windows and a picture of it, and how the
-  // program and the window manager are.
-  std::string Situation();
   void Focus(XWindow window, const std::string& what);
-  // The part of the screen that holds the given windows with their frames.
-  Rect Around(std::initializer_list<XWindow> windows);
-  // That part once it has stayed the same for 300 ms: shorter than a text caret's blink, which
-  // never stops.
+  // The part of the screen that holds the given windows with their frames, once it has stayed
+  // the same for 300 ms: shorter than a text caret's blink, which never stops.
   Image AwaitStill(std::initializer_list<XWindow> windows);
-  void ClickOn(const Rect& button);
   void Shoot(const std::string& name, const Image& image);
   void StartWindowManager();
   void CloseByCloseBox();
@@ -109,96 +75,30 @@ class Tour {
   const TourOptions& options_;
   const StopSignals& stop_;
   std::vector<std::string> shots_;
-  // Ended in reverse order: the connection, the program, the window manager, the X server.
-  std::optional<VirtualScreen> screen_;
-  std::optional<Process> window_manager_;
-  std::unique_ptr<ProgramUnderTest> program_;
-  std::optional<XDriver> x_;
+  std::optional<XSession> session_;
+  Process* window_manager_ = nullptr;  // the session's
   XWindow main_ = 0;
   Rect client_;
 };
 
-template <class Done>
-void Tour::Await(const std::string& failure, Millis limit, Done done, bool program_must_run) {
-  std::optional<ExitStatus> ended;
-  const bool held = WaitUntil(
-      [&] {
-        stop_.ThrowIfStopped();
-        if (done()) return true;
-        if (program_must_run && program_) ended = program_->WaitForExit(0ms);
-        return ended.has_value();
-      },
-      limit);
-  if (ended)
-    throw std::runtime_error(failure + ": the program ended with " + ToString(*ended) +
-                             WhatItSaid(*program_));
-  if (!held) {
-    throw std::runtime_error(failure + " within " + std::to_string(limit.count() / 1000) + " s");
-  }
-}
-
 XWindow Tour::AwaitWindow(const std::string& title, const std::string& failure, Millis limit) {
-  std::optional<XWindow> window;
-  try {
-    Await(failure, limit, [&] { return (window = x_->FindWindow(title)).has_value(); });
-  } catch (const Stopped&) {
-    throw;
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(std::string(error.what()) + "; " + Situation());
+  const Found found = session_->AwaitWindow(title, limit);
+  if (!found) {
+    throw std::runtime_error(failure + ": " + found.why +
+                             "; the window manager: " + ProcessState(window_manager_->Pid()));
   }
-  return *window;
-}
-
-std::string Tour::Situation() {
-  std::string said = "on the screen:";
-  const char* separator = " ";
-  for (const std::string& title : x_->TopLevelTitles()) {
-    said += separator + title;
-    separator = ", ";
-  }
-  if (said.ends_with(':')) said += " no named window";
-  const std::string picture = (fs::path(options_.shots) / "failed.png").string();
-  if (x_->Capture({0, 0, kScreenWidth, kScreenHeight}).SavePng(picture))
-    said += " (pictured in " + picture + ")";
-  said += "; the program: " + ProcessState(program_->Pid());
-  said += "; the window manager: " + ProcessState(window_manager_->Pid());
-  return said;
+  return *found.window;
 }
 
 void Tour::Focus(XWindow window, const std::string& what) {
-  Await(what + " did not take the keyboard", kStepLimit, [&] { return x_->Focus(window, 200ms); });
-}
-
-Rect Tour::Around(std::initializer_list<XWindow> windows) {
-  int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
-  for (const XWindow window : windows) {
-    const Rect frame = x_->FrameRect(window);
-    left = std::min(left, frame.x);
-    top = std::min(top, frame.y);
-    right = std::max(right, frame.x + frame.width);
-    bottom = std::max(bottom, frame.y + frame.height);
-  }
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, kScreenWidth);
-  bottom = std::min(bottom, kScreenHeight);
-  return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+  if (const Waited waited = session_->AwaitFocus(window, kStepLimit); !waited)
+    throw std::runtime_error(what + " did not take the keyboard: " + waited.why);
 }
 
 Image Tour::AwaitStill(std::initializer_list<XWindow> windows) {
-  Image last = x_->Capture(Around(windows));
-  auto since = std::chrono::steady_clock::now();
-  Await("the picture did not settle", kStepLimit, [&] {
-    Image now = x_->Capture(Around(windows));
-    if (now != last) since = std::chrono::steady_clock::now();
-    last = std::move(now);
-    return std::chrono::steady_clock::now() - since >= 300ms;
-  });
-  return last;
-}
-
-void Tour::ClickOn(const Rect& button) {
-  x_->Click(client_.x + button.x + button.width / 2, client_.y + button.y + button.height / 2);
+  Still still = session_->AwaitStill([&] { return session_->Around(windows); }, 300ms, kStepLimit);
+  if (!still.waited) throw std::runtime_error(still.waited.why);
+  return std::move(still.picture);
 }
 
 void Tour::Shoot(const std::string& name, const Image& image) {
@@ -210,48 +110,47 @@ void Tour::Shoot(const std::string& name, const Image& image) {
 void Tour::StartWindowManager() {
   const std::optional<std::string> openbox = OnPath("openbox");
   if (!openbox) throw std::runtime_error("no window manager: openbox is not installed");
-  window_manager_.emplace(Process::Options{.argv = {*openbox, "--sm-disable"},
-                                           .set_env = {{"DISPLAY", screen_->DisplayName()}},
-                                           .unset_env = {},
-                                           .inherit_fd = -1,
-                                           .quiet = true});
+  window_manager_ = &session_->StartBeside(
+      {.argv = {*openbox, "--sm-disable"}, .set_env = {}, .unset_env = {}, .quiet = true});
+  XDriver& x = session_->X();
   const auto started = [&] {
     if (window_manager_->WaitForExit(0ms)) throw std::runtime_error("the window manager ended");
-    return x_->HasWindowManager();
+    return x.HasWindowManager();
   };
   Await("the window manager did not start", kStepLimit, started);
   // Only a manager past its start-up is sure to take the program's window: on a busy machine, one
   // that had just announced itself once left that window unmapped.
   Await("the window manager did not take a window", kStartLimit,
-        [&] { return started() && x_->ManagesNewWindow(1000ms); });
+        [&] { return started() && x.ManagesNewWindow(1000ms); });
 }
 
 void Tour::CloseByCloseBox() {
   // The close box sits at the right end of the caption, whether the window manager draws it or,
   // under Wine, the program's own frame.
-  const Rect frame = x_->FrameRect(main_);
-  x_->Click(frame.x + frame.width - 13, frame.y + 10);
+  const Rect frame = session_->X().FrameRect(main_);
+  session_->X().Click(frame.x + frame.width - 13, frame.y + 10);
+  ProgramUnderTest& program = session_->Program();
   std::optional<ExitStatus> status;
   Await(
       "the program did not end when its window was closed", kStepLimit,
-      [&] { return (status = program_->WaitForExit(0ms)).has_value(); },
+      [&] { return (status = program.WaitForExit(0ms)).has_value(); },
       /*program_must_run=*/false);
   if (!status->exited || status->code != 0)
-    throw std::runtime_error("the program ended with " + ToString(*status) + WhatItSaid(*program_));
+    throw std::runtime_error("the program ended with " + ToString(*status) + WhatItSaid(program));
 }
 
 std::vector<std::string> Tour::Run() {
   fs::remove_all(options_.shots);
   fs::create_directories(options_.shots);
 
-  screen_.emplace(kScreenWidth, kScreenHeight);
-  const std::string& display = screen_->DisplayName();
-  x_.emplace(display);
+  session_.emplace(kScreenWidth, kScreenHeight, [this] { stop_.ThrowIfStopped(); });
+  session_->PictureFailuresIn((fs::path(options_.shots) / "failed.png").string());
+  XDriver& x = session_->X();
   StartWindowManager();
 
   Millis start_limit = kStartLimit;
   if (options_.wine_prefix.empty()) {
-    program_ = MakeNativeProgram(options_.program);
+    session_->Start(MakeNativeProgram(options_.program));
   } else {
     if (!fs::exists(fs::path(options_.wine_prefix) / "system.reg")) {
       std::fprintf(stderr,
@@ -260,23 +159,23 @@ std::vector<std::string> Tour::Run() {
                    options_.wine_prefix.c_str());
       start_limit = kWineSetUpLimit;
     }
-    program_ = MakeWineProgram(options_.program, options_.wine_prefix);
+    session_->Start(MakeWineProgram(options_.program, options_.wine_prefix));
   }
-  program_->Start(display);
-  x_->MoveMouse(0, 0);  // off the window, so no button shows a hover look
+  ProgramUnderTest& program = session_->Program();
+  x.MoveMouse(0, 0);  // off the window, so no button shows a hover look
   main_ = AwaitWindow(kTitle, "the program's window did not appear", start_limit);
-  client_ = program_->ClientArea(*x_, main_);
+  client_ = program.ClientArea(x, main_);
   Await("the window was not painted", kStepLimit,
-        [&] { return x_->Capture(client_).At(2, 2) == program_->FaceColour(); });
+        [&] { return x.Capture(client_).At(2, 2) == program.FaceColour(); });
   Shoot("1-started.png", AwaitStill({main_}));
 
-  ClickOn(kGoButton);
+  x.ClickIn(client_, kGoButton);
   // "Hello" well on its way, a lone word before the greeting at x = 200, in the very picture
   // that is kept.
   Image running;
   Await("\"Hello\" did not set off", kStepLimit, [&] {
-    const Rect area = Around({main_});
-    running = x_->Capture(area);
+    const Rect area = session_->Around({main_});
+    running = x.Capture(area);
     const int dx = client_.x - area.x;
     const int dy = client_.y - area.y;
     const std::optional<Rect> ink =
@@ -285,28 +184,25 @@ std::vector<std::string> Tour::Run() {
     return ink && ink->x - dx >= 100 && ink->x - dx < 190;
   });
   Shoot("2-running.png", running);
-  Await("no greeting", kStepLimit, [&] {
-    const std::optional<Rect> ink = Bounds(x_->Capture(client_), kGreetingArea, IsRed);
-    return ink && ink->x + ink->width >= 300;
-  });
+  Await("no greeting", kStepLimit, [&] { return ShowsGreeting(x.Capture(client_)); });
   Shoot("3-greeting.png", AwaitStill({main_}));
 
-  ClickOn(kColourButton);
-  XWindow chooser = AwaitWindow(program_->ChooserTitle(), "the colour chooser did not open");
+  x.ClickIn(client_, kColourButton);
+  XWindow chooser = AwaitWindow(program.ChooserTitle(), "the colour chooser did not open");
   Focus(chooser, "the colour chooser");
-  program_->TypeColour(*x_, kRed);
+  program.TypeColour(x, kRed);
   Shoot("4-chooser.png", AwaitStill({main_, chooser}));
-  x_->Keys("Return");
+  x.Keys("Return");
   const XWindow message = AwaitWindow(kMessageCaption, "pure red was not refused");
   Focus(message, "the message");
   Shoot("5-refusal.png", AwaitStill({main_, message}));
-  x_->Keys("Return");
-  Await("the message did not go", kStepLimit, [&] { return !x_->IsShown(message); });
+  x.Keys("Return");
+  Await("the message did not go", kStepLimit, [&] { return !x.IsShown(message); });
 
-  chooser = AwaitWindow(program_->ChooserTitle(), "the colour chooser did not come back");
-  program_->ChooseColour(*x_, chooser, kWhite);
+  chooser = AwaitWindow(program.ChooserTitle(), "the colour chooser did not come back");
+  program.ChooseColour(x, chooser, kWhite);
   Await("the colour chooser did not take white", kStepLimit,
-        [&] { return !x_->FindWindow(program_->ChooserTitle()); });
+        [&] { return !x.FindWindow(program.ChooserTitle()); });
   CloseByCloseBox();
   return shots_;
 }

@@ -225,17 +225,25 @@ std::vector<unsigned long> LongsProperty(Display* display, XWindow window, const
 
 }  // namespace
 
-XDriver::XDriver(const std::string& display_name) {
+XConnection::XConnection(const std::string& display_name) {
   XSetErrorHandler(IgnoreXError);
-  display_ = XOpenDisplay(display_name.c_str());
-  if (display_ == nullptr) throw std::runtime_error("cannot open display " + display_name);
-  xdo_ = xdo_new_with_opened_display(display_, display_name.c_str(), False);
-  if (xdo_ == nullptr) throw std::runtime_error("xdo_new failed");
+  display_.reset(XOpenDisplay(display_name.c_str()));
+  if (!display_) throw std::runtime_error("cannot open display " + display_name);
 }
 
-XDriver::~XDriver() {
-  xdo_free(xdo_);
-  XCloseDisplay(display_);
+void XConnection::Close::operator()(_XDisplay* display) const {
+  XCloseDisplay(display);
+}
+
+void XDriver::FreeXdo::operator()(xdo* xdo) const {
+  xdo_free(xdo);
+}
+
+XDriver::XDriver(const std::string& display_name)
+    : connection_(display_name),
+      display_(connection_.Get()),
+      xdo_(xdo_new_with_opened_display(display_, display_name.c_str(), False)) {
+  if (!xdo_) throw std::runtime_error("xdo_new failed");
 }
 
 std::vector<XWindow> XDriver::TopLevels() {
@@ -378,19 +386,23 @@ Image XDriver::Capture(const Rect& rect) {
 }
 
 void XDriver::MoveMouse(int x, int y) {
-  xdo_move_mouse(xdo_, x, y, 0);
+  xdo_move_mouse(xdo_.get(), x, y, 0);
   XSync(display_, False);
 }
 
 void XDriver::Click(int x, int y) {
   MoveMouse(x, y);
-  xdo_click_window(xdo_, CURRENTWINDOW, 1);
+  xdo_click_window(xdo_.get(), CURRENTWINDOW, 1);
   XSync(display_, False);
+}
+
+void XDriver::ClickIn(const Rect& area, const Rect& part) {
+  Click(area.x + part.x + part.width / 2, area.y + part.y + part.height / 2);
 }
 
 void XDriver::Drag(int from_x, int from_y, int to_x, int to_y) {
   MoveMouse(from_x, from_y);
-  xdo_mouse_down(xdo_, CURRENTWINDOW, 1);
+  xdo_mouse_down(xdo_.get(), CURRENTWINDOW, 1);
   // In steps, as a hand moves, so that whoever follows the pointer sees it go.
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step) {
@@ -398,7 +410,7 @@ void XDriver::Drag(int from_x, int from_y, int to_x, int to_y) {
     MoveMouse(from_x + (to_x - from_x) * step / kSteps, from_y + (to_y - from_y) * step / kSteps);
   }
   std::this_thread::sleep_for(20ms);
-  xdo_mouse_up(xdo_, CURRENTWINDOW, 1);
+  xdo_mouse_up(xdo_.get(), CURRENTWINDOW, 1);
   XSync(display_, False);
 }
 
@@ -432,7 +444,7 @@ void XDriver::Keys(const std::string& sequence) {
   // xdo takes one chord at a time.
   std::istringstream chords(sequence);
   for (std::string chord; chords >> chord;) {
-    if (xdo_send_keysequence_window(xdo_, CURRENTWINDOW, chord.c_str(), 12000) != 0)
+    if (xdo_send_keysequence_window(xdo_.get(), CURRENTWINDOW, chord.c_str(), 12000) != 0)
       throw std::invalid_argument("no such key: " + chord);
   }
   XSync(display_, False);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -125,13 +126,25 @@ class VirtualScreen {
   std::string display_;
 };
 
+// A connection to an X server, closed with its owner, for the parts that keep one of their own.
+// An X error (a window that vanished meanwhile) is a normal event for them, not the end of the
+// process that Xlib's default handler makes it.
+class XConnection {
+ public:
+  explicit XConnection(const std::string& display_name);
+  _XDisplay* Get() const { return display_.get(); }
+
+ private:
+  struct Close {
+    void operator()(_XDisplay* display) const;
+  };
+  std::unique_ptr<_XDisplay, Close> display_;
+};
+
 // A connection to an X server, for looking at windows and sending input through XTEST.
 class XDriver {
  public:
   explicit XDriver(const std::string& display_name);
-  ~XDriver();
-  XDriver(const XDriver&) = delete;
-  XDriver& operator=(const XDriver&) = delete;
 
   // A mapped top-level window whose title is exactly `title`: the root's own children, and the
   // windows a window manager manages (_NET_CLIENT_LIST) inside its frames.
@@ -158,6 +171,8 @@ class XDriver {
 
   void MoveMouse(int x, int y);
   void Click(int x, int y);
+  // Clicks the middle of `part`, given in the coordinates of `area` (a window's client area).
+  void ClickIn(const Rect& area, const Rect& part);
   // Presses the first button at (from_x, from_y), moves to (to_x, to_y) and lets go.
   void Drag(int from_x, int from_y, int to_x, int to_y);
   // Gives a shown window the keyboard; false if it did not take it.
@@ -171,8 +186,12 @@ class XDriver {
  private:
   std::vector<XWindow> TopLevels();
 
-  _XDisplay* display_ = nullptr;
-  xdo* xdo_ = nullptr;
+  struct FreeXdo {
+    void operator()(xdo* xdo) const;
+  };
+  XConnection connection_;
+  _XDisplay* display_;  // the connection's
+  std::unique_ptr<xdo, FreeXdo> xdo_;
 };
 
 }  // namespace e2e

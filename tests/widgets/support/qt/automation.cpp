@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "test_seam.h"
+#include "tests/widgets/support/qt/chooser_user.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/convert.h"
@@ -23,6 +24,11 @@
 namespace automation {
 
 namespace {
+
+using toolkit::qt::Box;
+using toolkit::qt::Rgb;
+using toolkit::qt::ShownRgb;
+using toolkit::qt::TypeRgb;
 
 // "&End Program" is shown as "End Program"; "&&" stands for a shown "&".
 std::string ShownLabel(const QString& label) {
@@ -39,30 +45,13 @@ QList<QAbstractButton*> ButtonsOf(QWidget& box) {
   return box.findChildren<QAbstractButton*>();
 }
 
-// The chooser's parts go by their object names, as a user goes by their labels.
-QSpinBox& NumberBox(QWidget& chooser, const char* name) {
-  auto* box = chooser.findChild<QSpinBox*>(QString::fromLatin1(name));
-  if (box == nullptr) throw std::logic_error(std::string("the chooser has no field ") + name);
-  return *box;
-}
-
-// Selects what the field shows and types over it.
-void Type(QWidget& chooser, const char* name, int value) {
-  QSpinBox& box = NumberBox(chooser, name);
-  box.setFocus();
-  box.selectAll();
-  QTest::keyClicks(&box, QString::number(value));
-}
-
 SeenChooser LookAtChooser(QWidget& chooser) {
   SeenChooser seen;
   seen.caption = chooser.windowTitle().toStdString();
-  seen.fields_shown = NumberBox(chooser, "red").isVisible() &&
-                      NumberBox(chooser, "green").isVisible() &&
-                      NumberBox(chooser, "blue").isVisible();
-  seen.preselected =
-      toolkit::RGB(NumberBox(chooser, "red").value(), NumberBox(chooser, "green").value(),
-                   NumberBox(chooser, "blue").value());
+  seen.fields_shown = Box(chooser, "red")->isVisible() && Box(chooser, "green")->isVisible() &&
+                      Box(chooser, "blue")->isVisible();
+  const Rgb shown = ShownRgb(chooser);
+  seen.preselected = toolkit::RGB(shown.r, shown.g, shown.b);
   for (std::size_t i = 0; i < seen.custom_colours.size(); ++i) {
     auto* cell = chooser.findChild<QWidget*>(QStringLiteral("custom_%1").arg(i));
     if (cell == nullptr)
@@ -74,9 +63,8 @@ SeenChooser LookAtChooser(QWidget& chooser) {
 
 void AnswerChooser(QWidget& chooser, const ChooserAnswer& answer) {
   if (answer.colour) {
-    Type(chooser, "red", toolkit::GetRValue(*answer.colour));
-    Type(chooser, "green", toolkit::GetGValue(*answer.colour));
-    Type(chooser, "blue", toolkit::GetBValue(*answer.colour));
+    TypeRgb(chooser, {toolkit::GetRValue(*answer.colour), toolkit::GetGValue(*answer.colour),
+                      toolkit::GetBValue(*answer.colour)});
   }
   if (answer.add_to_custom) {
     auto* add = chooser.findChild<QAbstractButton*>(QStringLiteral("add_custom"));

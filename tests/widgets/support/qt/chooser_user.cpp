@@ -1,21 +1,22 @@
-#include "chooser_user.h"
-
-#include <gtest/gtest.h>
+// The chooser's user behind chooser_user.h.
+#include "tests/widgets/support/qt/chooser_user.h"
 
 #include <QSpinBox>
 #include <QTest>
+#include <stdexcept>
+#include <string>
 
 namespace toolkit::qt {
 
 QWidget* Part(QWidget& chooser, const QString& name) {
   auto* part = chooser.findChild<QWidget*>(name);
-  EXPECT_NE(part, nullptr) << name.toStdString();
+  if (part == nullptr) throw std::logic_error("the chooser has no part " + name.toStdString());
   return part;
 }
 
 QSpinBox* Box(QWidget& chooser, const char* name) {
   auto* box = chooser.findChild<QSpinBox*>(QString::fromLatin1(name));
-  EXPECT_NE(box, nullptr) << name;
+  if (box == nullptr) throw std::logic_error(std::string("the chooser has no field ") + name);
   return box;
 }
 
@@ -24,7 +25,11 @@ void Type(QWidget& chooser, const char* name, int value) {
   box->setFocus();
   box->selectAll();
   QTest::keyClicks(box, QString::number(value));
-  ASSERT_EQ(box->value(), value) << name;
+  if (box->value() != value) {
+    throw std::logic_error(std::string("the chooser's ") + name + " field shows " +
+                           std::to_string(box->value()) + " once " + std::to_string(value) +
+                           " was typed");
+  }
 }
 
 void TypeRgb(QWidget& chooser, Rgb colour) {

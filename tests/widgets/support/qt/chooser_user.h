@@ -1,5 +1,7 @@
-// Acting on the colour chooser as a user does: typing into its fields, clicking its parts, and
-// reading what its fields show. Parts go by their object names, as a user goes by their labels.
+// Acting on the Qt colour chooser as a user does: typing into its fields, clicking its parts, and
+// reading what its fields show, for the chooser's own tests and the widget tests' automation.
+// Parts go by their object names, as a user goes by their labels; a part that is missing, or a
+// field that does not show what was typed, throws std::logic_error saying which.
 #pragma once
 
 #include <QColor>
@@ -32,7 +34,7 @@ struct Hsl {
   }
 };
 
-// A named part; a test failure, and null, when there is none.
+// A named part, never null.
 QWidget* Part(QWidget& chooser, const QString& name);
 QSpinBox* Box(QWidget& chooser, const char* name);
 

@@ -4,31 +4,24 @@
 // program for the very server it is starting on, and the more so the more windows there are.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include "x_driver.h"
 
-struct _XDisplay;
-
-namespace bench {
+namespace e2e {
 
 class MapWatcher {
  public:
   // Watches from now on; construct it before the program starts.
   explicit MapWatcher(const std::string& display);
-  ~MapWatcher();
-  MapWatcher(const MapWatcher&) = delete;
-  MapWatcher& operator=(const MapWatcher&) = delete;
 
   // The first window mapped since construction that `x` finds by `title`, or nothing after
   // `limit`.
-  std::optional<XWindow> AwaitMapped(e2e::XDriver& x, const std::string& title,
-                                     std::chrono::milliseconds limit);
+  std::optional<XWindow> AwaitMapped(XDriver& x, const std::string& title, Millis limit);
 
  private:
-  _XDisplay* display_;
+  XConnection connection_;
 };
 
-}  // namespace bench
+}  // namespace e2e
