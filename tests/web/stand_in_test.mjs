@@ -21,7 +21,7 @@ async function withScriptHeldBack(body) {
     prepare: async (page) => {
       await page.setRequestInterception(true);
       page.on("request", async (request) => {
-        if (new URL(request.url()).pathname.endsWith(".js")) await released;
+        if (new URL(request.url()).pathname.endsWith("/zorbel_project.js")) await released;
         request.continue();
       });
     },
