@@ -2,7 +2,7 @@
 // no more once the program has its window.
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
-import {STEP_LIMIT, sessionForFile} from "./session.mjs";
+import {STEP_LIMIT, holdingBack, sessionForFile} from "./session.mjs";
 
 const session = sessionForFile();
 
@@ -20,19 +20,8 @@ const loading = (page) => page.evaluate(() => {
 
 describe("a slow load", () => {
   test("shows a line and a busy window until the program has its window", async () => {
-    let release;
-    const released = new Promise((done) => (release = done));
-    const program = await session.open({
-      waitForWindow: false,
-      loaded: "domcontentloaded",
-      prepare: async (page) => {
-        await page.setRequestInterception(true);
-        page.on("request", async (request) => {
-          if (new URL(request.url()).pathname.endsWith(".wasm")) await released;
-          request.continue();
-        });
-      },
-    });
+    const {open, release} = holdingBack(session, ".wasm");
+    const program = await open();
     try {
       const line = await program.page.waitForFunction(() => {
         const found = document.getElementById("loading");
