@@ -25,7 +25,7 @@ Build WineBuild() {
             std::string missing;
             if (!std::filesystem::is_regular_file(ZORBEL_E2E_WINDOWS_PROGRAM)) {
               missing += "the Windows release executable " ZORBEL_E2E_WINDOWS_PROGRAM
-                         " is missing: build the windows-release preset first. ";
+                         " is missing: build the windows-release-tests preset first. ";
             }
             if (std::string_view(ZORBEL_E2E_WINESERVER).empty()) {
               missing +=

@@ -262,7 +262,7 @@ class Repaint : public E2eTest, public testing::WithParamInterface<Build> {};
 TEST_P(Repaint, WhatTheSystemRepaintsShowsTheFaceColour) {
   ASSERT_TRUE(std::filesystem::is_regular_file(ZORBEL_E2E_REPAINT_REQUEST))
       << "the test's own Windows program " ZORBEL_E2E_REPAINT_REQUEST
-         " is missing: build the windows-release preset first";
+         " is missing: build the windows-release-tests preset first";
   ASSERT_NO_FATAL_FAILURE(Launch(GetParam()));
   ClickOn(kGoButton);
   const Image greeted = WaitForGreeting();

@@ -27,7 +27,7 @@ class TimerMessagesWine : public E2eTest {
     std::string missing = WineBuild().missing();
     if (!fs::is_regular_file(ZORBEL_E2E_POST_TIMER_MESSAGE)) {
       missing += "the test's own Windows program " ZORBEL_E2E_POST_TIMER_MESSAGE
-                 " is missing: build the windows-release preset first.";
+                 " is missing: build the windows-release-tests preset first.";
     }
     ASSERT_EQ(missing, "") << "the Wine build cannot run here";
     char pattern[] = "/tmp/zorbel-relay-XXXXXX";

@@ -5,7 +5,8 @@
 #   ./zorbel run             status 0 and its five pictures of the Linux build
 #   ./zorbel run --windows   status 0 and its five pictures of the Windows build
 #   ./zorbel run --web       status 0 and its five pictures of the browser build
-#   ./zorbel package         status 0 and a SHA256SUMS that lists the four packages
+#   ./zorbel package         status 0 and a SHA256SUMS that lists the four packages, and in a
+#                            system of its own no browser driver (puppeteer-core) installed
 #   ./zorbel bench           status 0 and its table, from two runs and two start-up pairs, which
 #                            measure at once rather than wait for a quiet machine: the other
 #                            lanes keep it busy
@@ -167,6 +168,7 @@ expect() {  # what-failed condition...
   shift
   "$@" || { echo "    $what"; failures="$failures; $what"; }
 }
+not_there() { [ ! -e "$1" ]; }
 count_pictures() { [ "$(find "$1" -name '*.png' 2>/dev/null | wc -l)" -eq 5 ]; }
 lists_packages() {
   for package in zorbel_ zorbel-.*-win64.zip zorbel-.*-win64.exe zorbel-.*-web.zip; do
@@ -198,7 +200,12 @@ check() {
     package)
       try_command "$release" "$system" "$name" "./zorbel package" &&
         expect "./zorbel package $on left no SHA256SUMS listing the .deb, ZIPs and installer" \
-          lists_packages "$(left "$system" build/release/SHA256SUMS)" ;;
+          lists_packages "$(left "$system" build/release/SHA256SUMS)" &&
+        # In a system of its own, the page's build installed its bundler and no browser driver.
+        { [ "$system" != "$here-$command" ] ||
+          expect "./zorbel package $on installed puppeteer-core, which the page's build needs not" \
+            not_there "$(left "$system" build/web-release/tools/web/node_modules/puppeteer-core)"; }
+      ;;
     bench)
       try_command "$release" "$system" "$name" \
         "ZORBEL_BENCH_RUNS=2 ZORBEL_BENCH_PAIRS=2 ZORBEL_BENCH_QUIET_WAIT_MS=0 ./zorbel bench" &&

@@ -102,14 +102,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  toolkit::test_seam::Reset();
-  toolkit::test_seam::TheScript().form_resources.emplace("Tzorbel_form", text);
-  toolkit::Platform platform;
+  toolkit::test_seam::Session session;
+  session.TheScript().form_resources.emplace("Tzorbel_form", text);
+  toolkit::Platform platform(session.Device());
   toolkit::Application->Initialize();
   Tzorbel_form* form = nullptr;
   toolkit::Application->CreateForm(form);
 
-  const auto& boxes = toolkit::test_seam::TheScript().boxes;
+  const auto& boxes = session.TheScript().boxes;
   if (boxes.size() > 1) Fail("more than one box for one input; the second:", boxes[1].text);
   if (form != nullptr && !boxes.empty()) Fail("a box while the form was made:", boxes[0].text);
   if (form == nullptr && boxes.empty()) Fail("no form and no box", "");

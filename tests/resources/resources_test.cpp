@@ -41,7 +41,7 @@ class Resources : public testing::Test {
     if (std::filesystem::exists(ZORBEL_WINDOWS_PROGRAM)) return;
 #ifdef ZORBEL_REQUIRE_TEST_TOOLS
     FAIL() << "no Windows build at " << ZORBEL_WINDOWS_PROGRAM
-           << ": build the windows-release preset first";
+           << ": build the windows-release-tests preset first";
 #else
     GTEST_SKIP() << "no Windows build at " << ZORBEL_WINDOWS_PROGRAM
                  << ", which this preset does not require";

@@ -33,12 +33,12 @@ TEST_F(HeadlessTest, ClosingTheMainFormEndsTheApplicationAndAnotherFormDoesNot) 
   ASSERT_NE(main_form, nullptr);
   main_form->SetName("main_form");
   Application->Run();
-  EXPECT_TRUE(test_seam::Shown("main_form"));
+  EXPECT_TRUE(Seam().Shown("main_form"));
 
-  ASSERT_TRUE(test_seam::Close("form"));  // the fixture's, not the main form
+  ASSERT_TRUE(Seam().Close("form"));  // the fixture's, not the main form
   EXPECT_FALSE(Application->Terminated());
-  ASSERT_TRUE(test_seam::Close("main_form"));
-  EXPECT_FALSE(test_seam::Shown("main_form"));
+  ASSERT_TRUE(Seam().Close("main_form"));
+  EXPECT_FALSE(Seam().Shown("main_form"));
   EXPECT_TRUE(Application->Terminated());
 }
 
@@ -54,7 +54,7 @@ class Tunmade_form : public TForm {
 
 struct StartUpCase {
   const char* name;
-  std::function<void()> arrange;
+  std::function<void(test_seam::Script&)> arrange;
   std::function<void()> create_form;
   const char* shown;  // the one box's text
   friend void PrintTo(const StartUpCase& c, std::ostream* out) { *out << c.name; }
@@ -65,15 +65,15 @@ class StartUpTest : public ::testing::TestWithParam<StartUpCase> {};
 // The program's start-up sequence, as its main() runs it: whatever fails is shown once, no
 // error leaves the sequence, and the program ends with exit code 1.
 TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
-  test_seam::Reset();
-  GetParam().arrange();
-  Platform platform;
+  test_seam::Session session;
+  GetParam().arrange(session.TheScript());
+  Platform platform(session.Device());
   Application->Initialize();
   GetParam().create_form();
   Application->Run();
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(Application->ExitCode(), 1);
-  const auto& boxes = test_seam::TheScript().boxes;
+  const auto& boxes = session.TheScript().boxes;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, GetParam().shown);
   EXPECT_TRUE(boxes[0].error);
@@ -82,8 +82,8 @@ TEST_P(StartUpTest, AFailureIsShownOnceAndEndsWithExitCodeOne) {
 
 INSTANTIATE_TEST_SUITE_P(Application, StartUpTest,
                          ::testing::Values(StartUpCase{"PlatformFails",
-                                                       [] {
-                                                         test_seam::TheScript().initialize_error =
+                                                       [](test_seam::Script& script) {
+                                                         script.initialize_error =
                                                              "cannot open display ':99'";
                                                        },
                                                        [] {
@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Application, StartUpTest,
                                                          EXPECT_EQ(form, nullptr);
                                                        },
                                                        "cannot open display ':99'"},
-                                           StartUpCase{"MainFormRaisesANonStandardError", [] {},
+                                           StartUpCase{"MainFormRaisesANonStandardError",
+                                                       [](test_seam::Script&) {},
                                                        [] {
                                                          Tunmade_form* form = nullptr;
                                                          Application->CreateForm(form);
@@ -116,8 +117,8 @@ TEST_P(HandlerErrorTest, ReachesTheErrorBoxUnderTheTitleAndTheLoopGoesOn) {
     ++clicks;
     GetParam().raise();
   });
-  ASSERT_TRUE(test_seam::Click("button"));
-  ASSERT_TRUE(test_seam::Click("button"));
+  ASSERT_TRUE(Seam().Click("button"));
+  ASSERT_TRUE(Seam().Click("button"));
   EXPECT_EQ(clicks, 2);
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].text, GetParam().shown);
@@ -142,7 +143,7 @@ TEST_F(HeadlessTest, AnAbortUnwindsTheHandlerWithNoBox) {
     ++clicks;
     throw EAbort("unwound");
   });
-  ASSERT_TRUE(test_seam::Click("button"));
+  ASSERT_TRUE(Seam().Click("button"));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -150,8 +151,8 @@ TEST_F(HeadlessTest, AnAbortUnwindsTheHandlerWithNoBox) {
 TEST_F(HeadlessTest, EachErrorGetsItsOwnBoxUntilTheUserEndsTheProgram) {
   int ticks = 0;
   AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
-  test_seam::TheScript().error_choices = {ErrorChoice::GoOn, ErrorChoice::EndProgram};
-  for (int i = 0; i < 3; ++i) test_seam::Tick("timer");
+  Seam().TheScript().error_choices = {ErrorChoice::GoOn, ErrorChoice::EndProgram};
+  for (int i = 0; i < 3; ++i) Seam().Tick("timer");
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].text, "tick 1");
   EXPECT_EQ(Boxes()[1].text, "tick 2");
@@ -164,28 +165,28 @@ TEST_F(HeadlessTest, ErrorsRaisedWhileTheErrorBoxIsOpenOpenNoOtherBox) {
   AddTimer("timer", [&](TObject*) { throw std::runtime_error("tick " + std::to_string(++ticks)); });
   // The timer goes on ticking behind the first box, and fails each time.
   bool inside = false;
-  test_seam::TheScript().while_modal = [&] {
+  Seam().TheScript().while_modal = [&] {
     if (std::exchange(inside, true)) return;
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(test_seam::Tick("timer"));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Seam().Tick("timer"));
     inside = false;
   };
-  ASSERT_TRUE(test_seam::Tick("timer"));
+  ASSERT_TRUE(Seam().Tick("timer"));
   EXPECT_EQ(ticks, 4) << "the timer stopped behind the box";
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "tick 1");
 
   // Once the user went on, the next failure gets a box of its own.
-  test_seam::TheScript().while_modal = {};
-  ASSERT_TRUE(test_seam::Tick("timer"));
+  Seam().TheScript().while_modal = {};
+  ASSERT_TRUE(Seam().Tick("timer"));
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1].text, "tick 5");
 }
 
-void EndNow() {
+void EndNow(test_seam::Script&) {
   Application->Terminate();
 }
-void EndWhileOpen() {
-  test_seam::TheScript().while_modal = [] { Application->Terminate(); };
+void EndWhileOpen(test_seam::Script& script) {
+  script.while_modal = [] { Application->Terminate(); };
 }
 void Choose(TColorDialog& dialog) {
   dialog.Execute();
@@ -196,7 +197,7 @@ void Message(TColorDialog&) {
 
 struct AbortCase {
   const char* name;
-  void (*end)();
+  void (*end)(test_seam::Script& script);
   void (*open)(TColorDialog& dialog);
   std::size_t choosers;  // opened
   std::size_t boxes;     // opened
@@ -207,10 +208,10 @@ class DialogAbortTest : public HeadlessTest, public ::testing::WithParamInterfac
 
 TEST_P(DialogAbortTest, RaisesAbortOnceTheProgramIsEnding) {
   auto& dialog = Form().InsertComponent(std::make_unique<TColorDialog>(Form()));
-  test_seam::TheScript().chooser_answers.push_back(ColorDialogAnswer{});
-  GetParam().end();
+  Seam().TheScript().chooser_answers.push_back(ColorDialogAnswer{});
+  GetParam().end(Seam().TheScript());
   EXPECT_THROW(GetParam().open(dialog), EAbort);
-  EXPECT_EQ(test_seam::TheScript().chooser_requests.size(), GetParam().choosers);
+  EXPECT_EQ(Seam().TheScript().chooser_requests.size(), GetParam().choosers);
   EXPECT_EQ(Boxes().size(), GetParam().boxes);
 }
 
@@ -229,13 +230,39 @@ TEST_F(HeadlessTest, AHandlerThatAsksUntilAnsweredEndsWithTheProgram) {
     while (!dialog.Execute()) ShowMessage("Please choose a colour.");
   });
   // Every chooser is cancelled; the program ends while the third message is open.
-  test_seam::TheScript().while_modal = [&] {
+  Seam().TheScript().while_modal = [&] {
     if (++asked == 6) Application->Terminate();
   };
-  ASSERT_TRUE(test_seam::Click("ask"));
+  ASSERT_TRUE(Seam().Click("ask"));
   EXPECT_EQ(asked, 6);
   EXPECT_EQ(Boxes().size(), 3u);
   EXPECT_TRUE(std::none_of(Boxes().begin(), Boxes().end(), [](auto& b) { return b.error; }));
+}
+
+// The widget set's drivers are made by the application's driver, on its platform: what one
+// platform's forms and timers did is not seen on the next, and a form needs a platform.
+TEST(Platform, EachIsItsOwnAndAFormNeedsOne) {
+  test_seam::Session first;
+  {
+    Platform platform(first.Device());
+    Application->Initialize();
+    TForm form;
+    form.SetName("f");
+    auto timer = std::make_unique<TTimer>(form);
+    first.NameLastTimer("t");
+    timer->SetOnTimer([](TObject*) {});
+    EXPECT_TRUE(first.Tick("t"));
+    test_seam::Session second;
+    EXPECT_FALSE(second.Tick("t")) << "a timer of one platform ticked on another";
+  }
+  EXPECT_THROW(TForm(), EInvalidOperation);
+  test_seam::Session second;
+  Platform platform(second.Device());
+  Application->Initialize();
+  TForm form;
+  form.SetName("g");
+  EXPECT_TRUE(first.WidgetSettings("g").empty()) << "a form reached the platform before";
+  EXPECT_FALSE(second.WidgetSettings("g").empty());
 }
 
 }  // namespace
@@ -264,8 +291,8 @@ TEST_P(DialogFailureTest, EndsTheAskingHandlerInTheErrorBox) {
       if (colour == clRed) ShowMessage("red is refused");
     } while (colour == clRed);
   });
-  GetParam().fail(test_seam::TheScript());
-  ASSERT_TRUE(test_seam::Click("choose"));
+  GetParam().fail(Seam().TheScript());
+  ASSERT_TRUE(Seam().Click("choose"));
   EXPECT_EQ(asked, 1);
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back().text, GetParam().shown);
@@ -290,10 +317,10 @@ TEST_F(HeadlessTest, AnErrorBoxThatCannotShowTellsStandardErrorAndTheProgramGoes
     ++clicks;
     throw std::runtime_error("it broke");
   });
-  test_seam::TheScript().error_box_fails = true;
+  Seam().TheScript().error_box_fails = true;
   ::testing::internal::CaptureStderr();
-  ASSERT_TRUE(test_seam::Click("button"));
-  ASSERT_TRUE(test_seam::Click("button"));
+  ASSERT_TRUE(Seam().Click("button"));
+  ASSERT_TRUE(Seam().Click("button"));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(Application->Terminated()) << "a box that showed nothing ended the program";

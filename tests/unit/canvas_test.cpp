@@ -26,7 +26,7 @@ TEST_P(CanvasTest, PassesTheBrushAndFontOn) {
   canvas.Brush.Color = clWhite;
   canvas.Font.Color = clRed;
   GetParam().draw(canvas);
-  EXPECT_EQ(test_seam::Drawing("form"), std::vector<std::string>{GetParam().asked});
+  EXPECT_EQ(Seam().Drawing("form"), std::vector<std::string>{GetParam().asked});
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, CanvasTest,

@@ -27,8 +27,8 @@ class ColorDialogTest : public HeadlessTest {
 
 TEST_F(ColorDialogTest, OffersTheColourAndTheStoredSlotsWithWhiteForTheRest) {
   dialog_.Execute();
-  ASSERT_EQ(test_seam::TheScript().chooser_requests.size(), 1u);
-  const ColorDialogRequest& request = test_seam::TheScript().chooser_requests[0];
+  ASSERT_EQ(Seam().TheScript().chooser_requests.size(), 1u);
+  const ColorDialogRequest& request = Seam().TheScript().chooser_requests[0];
   EXPECT_EQ(request.title, "Pick");
   EXPECT_EQ(request.color, clBlue);
   std::array<TColor, 16> expected;
@@ -44,7 +44,7 @@ TEST_F(ColorDialogTest, ConfirmWritesEverySlotBackInPlaceThenTheMissingOnes) {
   answer.custom_colors.fill(clWhite);
   answer.custom_colors[0] = 0x0000FF;
   answer.custom_colors[2] = 0x112233;
-  test_seam::TheScript().chooser_answers.push_back(answer);
+  Seam().TheScript().chooser_answers.push_back(answer);
 
   ASSERT_TRUE(dialog_.Execute());
   EXPECT_EQ(dialog_.Color(), TColor{0x00ABCDEF});

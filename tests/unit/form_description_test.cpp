@@ -230,8 +230,8 @@ TEST(FormDescription, ErrorsQuoteLongTokensCutShort) {
 
 // Beyond the parser, the reader quotes class names, object names, handlers and custom colours.
 TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
-  toolkit::test_seam::Reset();
-  const Platform platform;
+  toolkit::test_seam::Session session;
+  const Platform platform(session.Device());
   Application->Initialize();
   const TFormClass form_class{"Tf", {}, {}};
   const std::string name(100, 'n');
@@ -265,8 +265,8 @@ TEST(FormReader, ErrorsQuoteLongNamesCutShort) {
 // description gives reach each widget once, when reading ends, and what it ends with is what was
 // read. The form's font goes at once, before the controls are made with it.
 TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
-  toolkit::test_seam::Reset();
-  const Platform platform;
+  toolkit::test_seam::Session session;
+  const Platform platform(session.Device());
   Application->Initialize();
   const TFormClass form_class{
       "Tf",
@@ -282,14 +282,14 @@ TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
                       "  end\nend");
   // Each widget as it was made, then once with the description's values.
   EXPECT_EQ(
-      toolkit::test_seam::WidgetSettings("f"),
+      session.WidgetSettings("f"),
       (std::vector<std::string>{"font  -12", "bounds 0,0 320x240", "font  -20", "font Tahoma -20",
                                 "bounds 187,208 553x403", "caption Trial"}));
-  EXPECT_EQ(toolkit::test_seam::WidgetSettings("go"),
+  EXPECT_EQ(session.WidgetSettings("go"),
             (std::vector<std::string>{"bounds 0,0 75x25", "bounds 400,320 105x55", "caption GO"}));
   // Once read, a change goes straight to the widget.
   form.SetCaption("Again");
-  EXPECT_EQ(toolkit::test_seam::WidgetSettings("f").back(), "caption Again");
+  EXPECT_EQ(session.WidgetSettings("f").back(), "caption Again");
 }
 
 // Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.

@@ -18,13 +18,13 @@
 class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() {
-    toolkit::test_seam::Reset();
     toolkit::Application->Initialize();
     form_ = &toolkit::Application->InsertComponent(std::make_unique<toolkit::TForm>());
     form_->SetName("form");
   }
 
   toolkit::TForm& Form() { return *form_; }
+  toolkit::test_seam::Session& Seam() { return session_; }
 
   toolkit::TButton& AddButton(std::string name, toolkit::TNotifyEvent on_click = {}) {
     auto& button = form_->InsertComponent(std::make_unique<toolkit::TButton>(*form_));
@@ -36,17 +36,17 @@ class HeadlessTest : public ::testing::Test {
   // A timer of 20 ms, enabled and running once it has a handler.
   toolkit::TTimer& AddTimer(std::string name, toolkit::TNotifyEvent on_timer = {}) {
     auto& timer = form_->InsertComponent(std::make_unique<toolkit::TTimer>(*form_));
+    session_.NameLastTimer(name);
     timer.SetName(std::move(name));
     timer.SetInterval(20);
     timer.SetOnTimer(std::move(on_timer));
     return timer;
   }
 
-  const std::vector<toolkit::test_seam::ShownBox>& Boxes() {
-    return toolkit::test_seam::TheScript().boxes;
-  }
+  const std::vector<toolkit::test_seam::ShownBox>& Boxes() { return session_.TheScript().boxes; }
 
  private:
-  toolkit::Platform platform_;
+  toolkit::test_seam::Session session_;  // outlives the platform brought up on it
+  toolkit::Platform platform_{session_.Device()};
   toolkit::TForm* form_ = nullptr;
 };

@@ -28,7 +28,7 @@ TEST_P(TabOrderTest, StopsFollowTabOrderThenCreation) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (GetParam().tab_orders[i] >= 0) buttons[i]->SetTabOrder(GetParam().tab_orders[i]);
   }
-  EXPECT_EQ(test_seam::TabStops("form"), GetParam().stops);
+  EXPECT_EQ(Seam().TabStops("form"), GetParam().stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, TabOrderTest,

@@ -29,14 +29,14 @@ TEST_P(TimerRhythmTest, OnlyAChangeThatMattersRestartsThePlatformTimer) {
   int ticks = 0;
   TTimer& timer = AddTimer("timer", [&](TObject*) { ++ticks; });
   AddButton("go", [&](TObject*) { GetParam().change(timer); });
-  ASSERT_TRUE(test_seam::Tick("timer"));
-  ASSERT_TRUE(test_seam::Click("go"));
+  ASSERT_TRUE(Seam().Tick("timer"));
+  ASSERT_TRUE(Seam().Click("go"));
 
-  const auto state = test_seam::Timer("timer");
+  const auto state = Seam().Timer("timer");
   ASSERT_TRUE(state);
   EXPECT_EQ(state->starts, GetParam().starts);
   EXPECT_EQ(state->running, GetParam().running);
-  EXPECT_EQ(test_seam::Tick("timer"), GetParam().running);
+  EXPECT_EQ(Seam().Tick("timer"), GetParam().running);
   EXPECT_EQ(ticks, GetParam().ticks);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -65,19 +65,19 @@ TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
 
   for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    test_seam::RefuseNextTimer();
-    ASSERT_TRUE(test_seam::Click("go"));
+    Seam().RefuseNextTimer();
+    ASSERT_TRUE(Seam().Click("go"));
     ASSERT_EQ(Boxes().size(), attempt);
     EXPECT_EQ(Boxes().back().text, "No timers available");
     EXPECT_TRUE(Boxes().back().error);
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_FALSE(test_seam::Timer("timer")->running);
+    EXPECT_FALSE(Seam().Timer("timer")->running);
   }
   // Once the platform has a timer again, the next enable gets it.
-  ASSERT_TRUE(test_seam::Click("go"));
+  ASSERT_TRUE(Seam().Click("go"));
   EXPECT_EQ(Boxes().size(), 2u);
   EXPECT_TRUE(timer.Enabled());
-  EXPECT_TRUE(test_seam::Timer("timer")->running);
+  EXPECT_TRUE(Seam().Timer("timer")->running);
 }
 
 // A timer needs no form: it goes on ticking once the form it was made on has gone, and stopping
@@ -85,24 +85,24 @@ TEST_F(HeadlessTest, ARefusedTimerStaysDisabledAndReportsAgainOnTheNextEnable) {
 TEST_F(HeadlessTest, ATimerOutlivesItsFormAndKeepsTicking) {
   auto form = std::make_unique<TForm>();
   auto timer = std::make_unique<TTimer>(*form);
-  timer->SetName("lasting");
+  Seam().NameLastTimer("lasting");
   int ticks = 0;
   timer->SetOnTimer([&](TObject*) { ++ticks; });
-  ASSERT_TRUE(test_seam::Tick("lasting"));
+  ASSERT_TRUE(Seam().Tick("lasting"));
 
   form.reset();
-  EXPECT_TRUE(test_seam::Tick("lasting"));
+  EXPECT_TRUE(Seam().Tick("lasting"));
   EXPECT_EQ(ticks, 2);
   timer->SetEnabled(false);
-  EXPECT_FALSE(test_seam::Tick("lasting"));
+  EXPECT_FALSE(Seam().Tick("lasting"));
   timer.reset();
-  EXPECT_FALSE(test_seam::Timer("lasting"));
+  EXPECT_FALSE(Seam().Timer("lasting"));
 }
 
 TEST_F(HeadlessTest, EnablingARefusedTimerRaisesOutOfResources) {
   TTimer& timer = AddTimer("timer", [](TObject*) {});
   timer.SetEnabled(false);
-  test_seam::RefuseNextTimer();
+  Seam().RefuseNextTimer();
   EXPECT_THROW(timer.SetEnabled(true), EOutOfResources);
   EXPECT_FALSE(timer.Enabled());
 }

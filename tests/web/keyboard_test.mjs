@@ -66,3 +66,36 @@ test("a colour is chosen with the keyboard alone, and pure red is refused on the
       assert.ok(cleared, "the client area was not cleared to navy");
       await program.close();
     });
+
+// However a chain of dialogs ends, the focus goes back to the button that opened its first, as a
+// desktop gives it back to the owner window's control: Space there opens the chooser again.
+const CHAINS = [
+  {name: "the chooser, cancelled with Escape", keys: ["Escape"]},
+  {name: "the chooser, closed with OK", clicks: ["ok"]},
+  {name: "the chooser, the refusal of red, the chooser again, closed with Enter",
+    clicks: ["basic_16", "ok"], refused: true, keys: ["Enter"]},
+];
+
+test("the focus comes back to the colour button after each chain of dialogs", async () => {
+  for (const chain of CHAINS) {
+    const program = await session.open();
+    await press(program, "Tab", SPACE);
+    const chooser = await program.element(CHOOSER);
+    for (const name of chain.clicks || []) await (await chooser.$(named(name))).click();
+    if (chain.refused) {
+      await program.element("toolkit_message_box");
+      await press(program, "Enter");
+      await program.gone("toolkit_message_box");
+      await program.element(CHOOSER);
+      await tabTo(program, "basic_colors");
+      await press(program, "ArrowRight");
+    }
+    await press(program, ...(chain.keys || []));
+    await program.gone(CHOOSER);
+    assert.ok(await waitUntil(async () => (await focused(program)) === "colour_button"),
+        `${chain.name}: the focus is on ${await focused(program) || "the page"}`);
+    await press(program, SPACE);
+    await program.element(CHOOSER);
+    await program.close();
+  }
+});

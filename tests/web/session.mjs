@@ -51,9 +51,10 @@ export function holdingBack(session, suffix) {
   return {open, release};
 }
 
-// The session of a file's cases: started before the first, ended after the last.
-export function sessionForFile() {
-  const session = new Session();
+// The session of a file's cases: started before the first, ended after the last. `launch()`
+// gives the browser's options (launchBrowser's), or a promise of them, as it starts.
+export function sessionForFile(launch = () => ({})) {
+  const session = new Session(launch);
   before(() => session.start());
   after(() => session.close());
   return session;
@@ -62,10 +63,14 @@ export function sessionForFile() {
 export class Session {
   pageFolder = PAGE_FOLDER;
 
+  constructor(launch = () => ({})) {
+    this.launch = launch;
+  }
+
   async start() {
     this.server = await servePage(PAGE_FOLDER);
     this.url = `http://127.0.0.1:${this.server.address().port}/`;
-    this.browser = await launchBrowser(BROWSER);
+    this.browser = await launchBrowser(BROWSER, await this.launch());
   }
 
   async close() {
@@ -73,13 +78,15 @@ export class Session {
     this.server?.close();
   }
 
-  // A new page of the program, at `scale` device pixels a CSS px. `prepare(page)` runs before
+  // A new page of the program, at `scale` device pixels a CSS px, or in `viewport` (puppeteer's
+  // setViewport: a phone's size, density and touch) where given. `prepare(page)` runs before
   // it loads (a browser that refuses something, answers of its own); unless `waitForWindow` is
   // false, it returns once the window is shown. `loaded` is the load event unless it says
   // "domcontentloaded": the page read, what it fetches still coming.
-  async open({prepare, waitForWindow = true, scale = 1, loaded = "load"} = {}) {
+  async open({prepare, waitForWindow = true, scale = 1, viewport, loaded = "load"} = {}) {
     const page = await this.browser.newPage();
-    if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
+    if (viewport) await page.setViewport(viewport);
+    else if (scale !== 1) await page.setViewport({...VIEWPORT, deviceScaleFactor: scale});
     const program = new Program(page);
     if (prepare) await prepare(page);
     await page.goto(this.url, {waitUntil: loaded});

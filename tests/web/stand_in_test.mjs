@@ -4,8 +4,9 @@
 // The program's script is held back here until the case lets it load.
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
+import {CHOOSER, clickInChooser} from "./chooser.mjs";
 import {TITLE, waitForGreeting} from "./layout.mjs";
-import {STEP_LIMIT, holdingBack, named, sessionForFile} from "./session.mjs";
+import {STEP_LIMIT, holdingBack, named, pause, sessionForFile} from "./session.mjs";
 
 const session = sessionForFile();
 
@@ -72,6 +73,24 @@ describe("the window before the program runs", () => {
         release();
         await program.awaitWindow();
         await waitForGreeting(program);
+      }));
+
+  // As a desktop's owner window, disabled while its dialog is open, drops a click.
+  test("keeps no click for the window behind the dialog that a kept click opens",
+      () => withScriptHeldBack(async (program, release) => {
+        await program.page.click(`[data-stand-in] ${named("colour_button")}`, {count: 2});
+        release();
+        await program.awaitWindow();
+        await program.element(CHOOSER);
+        // Had the second click been delivered behind the first chooser, it would open a second
+        // one over it once the program had waited.
+        const choosers = () => program.page.$$eval(named(CHOOSER), (c) => c.length);
+        await pause(500);
+        assert.equal(await choosers(), 1, "choosers open from a double click");
+        await clickInChooser(program, "cancel");
+        await program.gone(CHOOSER);
+        await pause(500);
+        assert.equal(await choosers(), 0, "a chooser stays open after Cancel");
       }));
 
   test("keeps the focus where the keyboard moved it",

@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "form_reader.h"
 #include "toolkit/drivers.h"
@@ -27,8 +28,10 @@ void ReportUnshown(std::string_view caption, std::string_view text) noexcept {
 TApplication* Application = nullptr;
 bool RequireDerivedFormResource = false;
 
-TApplication::TApplication()
-    : driver_(NewApplicationDriver()), message_boxes_(NewMessageBoxDriver()) {}
+TApplication::TApplication() : TApplication(NewApplicationDriver()) {}
+
+TApplication::TApplication(std::unique_ptr<ApplicationDriver> driver)
+    : driver_(std::move(driver)), message_boxes_(driver_->NewMessageBoxDriver()) {}
 
 TApplication::~TApplication() {
   // Forms and their widgets go while the windowing system is still connected.
@@ -158,9 +161,11 @@ void TApplication::ShowException(const std::exception& error) {
   message_boxes_->ShowError(BoxOwner(), Title(), error.what(), false);
 }
 
-Platform::Platform() {
+Platform::Platform() : Platform(NewApplicationDriver()) {}
+
+Platform::Platform(std::unique_ptr<ApplicationDriver> device) {
   if (Application != nullptr) throw EInvalidOperation("The platform is already up");
-  application_ = std::make_unique<TApplication>();
+  application_ = std::make_unique<TApplication>(std::move(device));
   Application = application_.get();
 }
 

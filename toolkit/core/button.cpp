@@ -7,7 +7,9 @@
 namespace toolkit {
 
 TButton::TButton(TForm& parent)
-    : TControl(75, 25), parent_(parent), driver_(NewButtonDriver(*this, FormDriverOf(parent))) {
+    : TControl(75, 25),
+      parent_(parent),
+      driver_(ApplicationDriverOf(parent).NewButtonDriver(*this, FormDriverOf(parent))) {
   SetBounds(Left(), Top(), Width(), Height());
 }
 

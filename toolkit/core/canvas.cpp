@@ -4,7 +4,8 @@
 
 namespace toolkit {
 
-TCanvas::TCanvas(FormDriver& form) : driver_(NewCanvasDriver(form)) {}
+TCanvas::TCanvas(ApplicationDriver& application, FormDriver& form)
+    : driver_(application.NewCanvasDriver(form)) {}
 
 TCanvas::~TCanvas() = default;
 

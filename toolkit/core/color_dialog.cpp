@@ -73,7 +73,8 @@ void StoreSlots(const CustomSlots& slots, std::vector<std::string>& entries) {
 
 }  // namespace
 
-TColorDialog::TColorDialog(TForm& owner) : driver_(NewColorDialogDriver(FormDriverOf(owner))) {}
+TColorDialog::TColorDialog(TForm& owner)
+    : driver_(ApplicationDriverOf(owner).NewColorDialogDriver(FormDriverOf(owner))) {}
 
 TColorDialog::~TColorDialog() = default;
 

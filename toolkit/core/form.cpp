@@ -8,13 +8,20 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/drivers.h"
+#include "toolkit/exceptions.h"
 
 namespace toolkit {
 
 TForm::TForm()
     : TControl(320, 240),
-      driver_(NewFormDriver(*this)),
-      canvas_(std::make_unique<TCanvas>(*driver_)) {
+      application_([]() -> ApplicationDriver& {
+        if (Application == nullptr) {
+          throw EInvalidOperation("Cannot create a form before the platform is up");
+        }
+        return *Application->driver_;
+      }()),
+      driver_(application_.NewFormDriver(*this)),
+      canvas_(std::make_unique<TCanvas>(application_, *driver_)) {
   font_.Height = -12;
   driver_->SetFont(font_);
   SetBounds(0, 0, Width(), Height());
@@ -29,6 +36,10 @@ TForm::~TForm() {
 
 FormDriver& TComponent::FormDriverOf(const TForm& form) {
   return *form.driver_;
+}
+
+ApplicationDriver& TComponent::ApplicationDriverOf(const TForm& form) {
+  return form.application_;
 }
 
 ControlDriver& TForm::Control() const {

@@ -9,7 +9,7 @@
 
 namespace toolkit {
 
-TTimer::TTimer(TForm& owner) : driver_(NewTimerDriver(*this, FormDriverOf(owner))) {}
+TTimer::TTimer(TForm& owner) : driver_(ApplicationDriverOf(owner).NewTimerDriver(*this)) {}
 
 TTimer::~TTimer() {
   driver_->Stop();
@@ -64,10 +64,6 @@ void TTimer::ReadProperty(const DescribedProperty& p, const HandlerLookup& handl
   } else {
     TComponent::ReadProperty(p, handlers);
   }
-}
-
-void TTimer::NameChanged() {
-  driver_->SetName(Name());
 }
 
 }  // namespace toolkit

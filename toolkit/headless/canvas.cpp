@@ -1,9 +1,9 @@
 #include "canvas.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "font.h"
 #include "toolkit/str_cat.h"
 
 namespace toolkit::headless {
@@ -30,8 +30,8 @@ void HeadlessCanvasDriver::TextOut(int x, int y, std::string_view text, const TF
 }
 
 TSize HeadlessCanvasDriver::TextExtent(std::string_view text, const TFont& font) {
-  const int height = std::max(1, std::abs(font.Height));
-  return {static_cast<int>(text.size()) * (height / 2), height};
+  const TSize cell = CellOf(font);
+  return {static_cast<int>(text.size()) * cell.cx, cell.cy};
 }
 
 }  // namespace toolkit::headless

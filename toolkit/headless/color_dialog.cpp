@@ -1,6 +1,5 @@
 #include "color_dialog.h"
 
-#include "session.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
 
@@ -8,7 +7,7 @@ namespace toolkit::headless {
 
 std::optional<ColorDialogAnswer> HeadlessColorDialogDriver::Execute(
     const ColorDialogRequest& request) {
-  Script& script = TheSession().script;
+  test_seam::Script& script = session_.TheScript();
   script.chooser_requests.push_back(request);
   if (script.chooser_failure) {
     throw Exception(StrCat("The colour chooser could not be opened: ", *script.chooser_failure));

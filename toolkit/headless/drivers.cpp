@@ -1,5 +1,5 @@
 // Makes the headless widget set's driver objects: deterministic stand-ins with no display, for
-// the core's own tests.
+// the core's own tests, each recording into the session its application was made on.
 #include "toolkit/drivers.h"
 
 #include "application.h"
@@ -16,30 +16,34 @@ std::unique_ptr<ApplicationDriver> NewApplicationDriver() {
   return std::make_unique<headless::HeadlessApplicationDriver>();
 }
 
-std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
-  return std::make_unique<headless::HeadlessMessageBoxDriver>();
+namespace headless {
+
+std::unique_ptr<MessageBoxDriver> HeadlessApplicationDriver::NewMessageBoxDriver() {
+  return std::make_unique<HeadlessMessageBoxDriver>(session_);
 }
 
-std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) {
-  return std::make_unique<headless::HeadlessFormDriver>(form);
+std::unique_ptr<FormDriver> HeadlessApplicationDriver::NewFormDriver(EventSink& form) {
+  return std::make_unique<HeadlessFormDriver>(form, session_);
 }
 
-std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) {
-  return std::make_unique<headless::HeadlessButtonDriver>(
-      button, static_cast<headless::HeadlessFormDriver&>(parent));
+std::unique_ptr<ButtonDriver> HeadlessApplicationDriver::NewButtonDriver(EventSink& button,
+                                                                         FormDriver& parent) {
+  return std::make_unique<HeadlessButtonDriver>(button, static_cast<HeadlessFormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
-  return std::make_unique<headless::HeadlessTimerDriver>(timer);
+std::unique_ptr<TimerDriver> HeadlessApplicationDriver::NewTimerDriver(EventSink& timer) {
+  return std::make_unique<HeadlessTimerDriver>(timer, session_);
 }
 
-std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
-  return std::make_unique<headless::HeadlessCanvasDriver>(
-      static_cast<headless::HeadlessFormDriver&>(form));
+std::unique_ptr<CanvasDriver> HeadlessApplicationDriver::NewCanvasDriver(FormDriver& form) {
+  return std::make_unique<HeadlessCanvasDriver>(static_cast<HeadlessFormDriver&>(form));
 }
 
-std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& /*owner*/) {
-  return std::make_unique<headless::HeadlessColorDialogDriver>();
+std::unique_ptr<ColorDialogDriver> HeadlessApplicationDriver::NewColorDialogDriver(
+    FormDriver& /*owner*/) {
+  return std::make_unique<HeadlessColorDialogDriver>(session_);
 }
+
+}  // namespace headless
 
 }  // namespace toolkit

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "session.h"
+#include "font.h"
 
 namespace toolkit::headless {
 
-HeadlessFormDriver::HeadlessFormDriver(EventSink& form) : form_(form) {
-  TheSession().forms.push_back(this);
+HeadlessFormDriver::HeadlessFormDriver(EventSink& form, test_seam::Session& session)
+    : form_(form), session_(session) {
+  session_.Forms().push_back(this);
 }
 
 HeadlessFormDriver::~HeadlessFormDriver() {
-  std::erase(TheSession().forms, this);
+  std::erase(session_.Forms(), this);
 }
 
 void HeadlessFormDriver::SetCaption(std::string_view caption) {
@@ -25,7 +26,7 @@ void HeadlessFormDriver::SetBounds(int left, int top, int client_width, int clie
 }
 
 void HeadlessFormDriver::SetFont(const TFont& font) {
-  settings.push_back("font " + font.Name + " " + std::to_string(font.Height));
+  settings.push_back(FontSetting(font));
 }
 
 std::string BoundsSetting(int left, int top, int width, int height) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "test_seam/test_seam.h"
 #include "toolkit/drivers.h"
 
 namespace toolkit::headless {
@@ -16,7 +17,7 @@ std::string BoundsSetting(int left, int top, int width, int height);
 
 class HeadlessFormDriver final : public FormDriver {
  public:
-  explicit HeadlessFormDriver(EventSink& form);
+  HeadlessFormDriver(EventSink& form, test_seam::Session& session);
   ~HeadlessFormDriver() override;
   HeadlessFormDriver(const HeadlessFormDriver&) = delete;
   HeadlessFormDriver& operator=(const HeadlessFormDriver&) = delete;
@@ -41,6 +42,7 @@ class HeadlessFormDriver final : public FormDriver {
 
  private:
   EventSink& form_;
+  test_seam::Session& session_;
   std::string name_;
   TPoint position_;
   TSize size_;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "session.h"
 #include "toolkit/exceptions.h"
 #include "toolkit/str_cat.h"
 
@@ -10,7 +9,7 @@ namespace toolkit::headless {
 
 void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_view caption,
                                            std::string_view text) {
-  Script& script = TheSession().script;
+  test_seam::Script& script = session_.TheScript();
   if (script.message_failure) {
     throw Exception(StrCat("The message box could not be shown: ", *script.message_failure));
   }
@@ -20,7 +19,7 @@ void HeadlessMessageBoxDriver::ShowMessage(FormDriver* /*owner*/, std::string_vi
 
 ErrorChoice HeadlessMessageBoxDriver::ShowError(FormDriver* /*owner*/, std::string_view caption,
                                                 std::string_view text, bool can_end) {
-  Script& script = TheSession().script;
+  test_seam::Script& script = session_.TheScript();
   if (script.error_box_fails) throw Exception("The error box could not be shown");
   script.boxes.push_back({std::string(caption), std::string(text), true, can_end});
   if (script.while_modal) script.while_modal();

@@ -1,22 +1,20 @@
 #include "timer.h"
 
 #include <algorithm>
-#include <utility>
-
-#include "session.h"
 
 namespace toolkit::headless {
 
-HeadlessTimerDriver::HeadlessTimerDriver(EventSink& timer) : timer_(timer) {
-  TheSession().timers.push_back(this);
+HeadlessTimerDriver::HeadlessTimerDriver(EventSink& timer, test_seam::Session& session)
+    : timer_(timer), session_(session) {
+  session_.Timers().push_back(this);
 }
 
 HeadlessTimerDriver::~HeadlessTimerDriver() {
-  std::erase(TheSession().timers, this);
+  std::erase(session_.Timers(), this);
 }
 
 bool HeadlessTimerDriver::Start(int interval_ms) {
-  if (std::exchange(TheSession().refuse_next_timer, false)) return false;
+  if (session_.TakeTimerRefusal()) return false;
   state_.running = true;
   state_.interval_ms = interval_ms;
   ++state_.starts;

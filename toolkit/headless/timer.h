@@ -11,15 +11,16 @@ namespace toolkit::headless {
 
 class HeadlessTimerDriver final : public TimerDriver {
  public:
-  explicit HeadlessTimerDriver(EventSink& timer);
+  HeadlessTimerDriver(EventSink& timer, test_seam::Session& session);
   ~HeadlessTimerDriver() override;
   HeadlessTimerDriver(const HeadlessTimerDriver&) = delete;
   HeadlessTimerDriver& operator=(const HeadlessTimerDriver&) = delete;
 
-  void SetName(std::string_view name) override { name_ = name; }
   bool Start(int interval_ms) override;
   void Stop() override { state_.running = false; }
 
+  // The name the test gave it through the seam.
+  void SetName(std::string_view name) { name_ = name; }
   const std::string& Name() const { return name_; }
   const test_seam::TimerState& State() const { return state_; }
   // A tick of a running timer; false when it is not running.
@@ -27,6 +28,7 @@ class HeadlessTimerDriver final : public TimerDriver {
 
  private:
   EventSink& timer_;
+  test_seam::Session& session_;
   std::string name_;
   test_seam::TimerState state_;
 };

@@ -24,6 +24,14 @@ class QtApplicationDriver final : public ApplicationDriver {
   void Run() override;
   void Terminate() override;
 
+  // The drivers made on this application (drivers.cpp).
+  std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() override;
+  std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) override;
+  std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) override;
+  std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer) override;
+  std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) override;
+  std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) override;
+
  private:
   // QApplication keeps references to these. The program takes no arguments, so Qt is given none
   // of the command line either, only the executable's name, which names the application and

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "convert.h"
+#include "font.h"
 
 namespace toolkit::qt {
 

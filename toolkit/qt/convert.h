@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -21,10 +20,5 @@ inline QColor ToQColor(TColor c) {
 inline TColor FromQColor(const QColor& c) {
   return RGB(c.red(), c.green(), c.blue());
 }
-
-// The font in pixels at 96 pixels per inch, its height read as TFont::Height says: a negative
-// height is the character height, which is what Qt's pixel size measures; a positive one the
-// cell height; zero the application's default size.
-QFont ToQFont(const TFont& font);
 
 }  // namespace toolkit::qt

@@ -16,28 +16,33 @@ std::unique_ptr<ApplicationDriver> NewApplicationDriver() {
   return std::make_unique<qt::QtApplicationDriver>();
 }
 
-std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
-  return std::make_unique<qt::QtMessageBoxDriver>();
+namespace qt {
+
+std::unique_ptr<MessageBoxDriver> QtApplicationDriver::NewMessageBoxDriver() {
+  return std::make_unique<QtMessageBoxDriver>();
 }
 
-std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) {
-  return std::make_unique<qt::QtFormDriver>(form);
+std::unique_ptr<FormDriver> QtApplicationDriver::NewFormDriver(EventSink& form) {
+  return std::make_unique<QtFormDriver>(form);
 }
 
-std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) {
-  return std::make_unique<qt::QtButtonDriver>(button, static_cast<qt::QtFormDriver&>(parent));
+std::unique_ptr<ButtonDriver> QtApplicationDriver::NewButtonDriver(EventSink& button,
+                                                                   FormDriver& parent) {
+  return std::make_unique<QtButtonDriver>(button, static_cast<QtFormDriver&>(parent));
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
-  return std::make_unique<qt::QtTimerDriver>(timer);
+std::unique_ptr<TimerDriver> QtApplicationDriver::NewTimerDriver(EventSink& timer) {
+  return std::make_unique<QtTimerDriver>(timer);
 }
 
-std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
-  return std::make_unique<qt::QtCanvasDriver>(static_cast<qt::QtFormDriver&>(form));
+std::unique_ptr<CanvasDriver> QtApplicationDriver::NewCanvasDriver(FormDriver& form) {
+  return std::make_unique<QtCanvasDriver>(static_cast<QtFormDriver&>(form));
 }
 
-std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) {
-  return std::make_unique<qt::QtColorDialogDriver>(&static_cast<qt::QtFormDriver&>(owner).Widget());
+std::unique_ptr<ColorDialogDriver> QtApplicationDriver::NewColorDialogDriver(FormDriver& owner) {
+  return std::make_unique<QtColorDialogDriver>(&static_cast<QtFormDriver&>(owner).Widget());
 }
+
+}  // namespace qt
 
 }  // namespace toolkit

@@ -2,46 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "convert.h"
+#include "font.h"
 #include "toolkit/exceptions.h"
 
 namespace toolkit::qt {
-
-namespace {
-
-// The largest pixel size whose cell (ascent and descent, the internal leading included) is no
-// taller than `cell_height`: Qt's pixel size is the character height alone.
-int PixelSizeForCell(QFont font, int cell_height) {
-  int pixels = cell_height;
-  for (; pixels > 1; --pixels) {
-    font.setPixelSize(pixels);
-    if (QFontMetrics(font).height() <= cell_height) break;
-  }
-  return pixels;
-}
-
-}  // namespace
-
-QFont ToQFont(const TFont& font) {
-  QFont q = QApplication::font();
-  if (!font.Name.empty()) q.setFamily(ToQString(font.Name));
-  q.setBold(font.Style.Contains(fsBold));
-  q.setItalic(font.Style.Contains(fsItalic));
-  q.setUnderline(font.Style.Contains(fsUnderline));
-  q.setStrikeOut(font.Style.Contains(fsStrikeOut));
-  // Negative: the character height; positive: the cell height; zero keeps the default size.
-  if (font.Height < 0) {
-    q.setPixelSize(-font.Height);
-  } else if (font.Height > 0) {
-    q.setPixelSize(PixelSizeForCell(q, font.Height));
-  }
-  return q;
-}
 
 FormWidget::FormWidget(EventSink& form) : QWidget(nullptr, Qt::Window), form_(form) {
   // The style's standard window colour is the default background of the client area.

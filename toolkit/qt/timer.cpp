@@ -1,7 +1,6 @@
 #include "timer.h"
 
-#include "convert.h"
-#include "timer_start.h"
+#include "timer_call.h"
 
 namespace toolkit::qt {
 
@@ -11,12 +10,12 @@ QtTimerDriver::QtTimerDriver(EventSink& timer) {
                    [&timer] { DispatchEvent(timer, PlatformEvent::Timer); });
 }
 
-void QtTimerDriver::SetName(std::string_view name) {
-  timer_.setObjectName(ToQString(name));
-}
-
 bool QtTimerDriver::Start(int interval_ms) {
-  return StartTimer(timer_, interval_ms);
+  // Starting a running timer again restarts it with the new interval.
+  platform_call::StartTimer(timer_, interval_ms);
+  // Qt refuses a timer, with only a warning, when the thread cannot run one. The refused timer
+  // gets id 0, which isActive() counts as running, so the id is what tells.
+  return timer_.timerId() > 0;
 }
 
 void QtTimerDriver::Stop() {

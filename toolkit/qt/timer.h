@@ -11,7 +11,6 @@ class QtTimerDriver final : public TimerDriver {
  public:
   explicit QtTimerDriver(EventSink& timer);
 
-  void SetName(std::string_view name) override;
   bool Start(int interval_ms) override;
   void Stop() override;
 

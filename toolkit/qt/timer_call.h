@@ -1,6 +1,6 @@
 // The platform's own call that starts a timer, alone in a file of its own: test automation puts
 // a platform with no timer left in its place at link time, and every line around the call stays
-// the widget set's own.
+// the widget set's own (timer.cpp).
 #pragma once
 
 class QTimer;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "embedded/embedded_forms.h"
-#include "event_loop.h"
 #include "page_calls.h"
 #include "toolkit/exceptions.h"
 
@@ -29,11 +28,11 @@ std::optional<std::string> WebApplicationDriver::FindFormResource(
 }
 
 void WebApplicationDriver::Run() {
-  EventLoop::Page().Run();
+  loop_.Run();
 }
 
 void WebApplicationDriver::Terminate() {
-  EventLoop::Page().End();
+  loop_.End();
 }
 
 }  // namespace toolkit::web

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "event_loop.h"
 #include "page_calls.h"
 
 namespace toolkit::web {
 
-WebButtonDriver::WebButtonDriver(EventSink& button, WebFormDriver& parent)
-    : id_(EventLoop::Page().Register(&button)) {
+WebButtonDriver::WebButtonDriver(EventSink& button, WebFormDriver& parent, EventLoop& loop)
+    : loop_(loop), id_(loop.Register(&button)) {
   zorbel_button_create(id_, parent.Id());
 }
 
 WebButtonDriver::~WebButtonDriver() {
-  EventLoop::Page().Unregister(id_);
+  loop_.Unregister(id_);
   zorbel_element_destroy(id_);
 }
 

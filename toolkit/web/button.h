@@ -9,7 +9,7 @@ namespace toolkit::web {
 
 class WebButtonDriver final : public ButtonDriver {
  public:
-  WebButtonDriver(EventSink& button, WebFormDriver& parent);
+  WebButtonDriver(EventSink& button, WebFormDriver& parent, EventLoop& loop);
   ~WebButtonDriver() override;
   WebButtonDriver(const WebButtonDriver&) = delete;
   WebButtonDriver& operator=(const WebButtonDriver&) = delete;
@@ -20,6 +20,7 @@ class WebButtonDriver final : public ButtonDriver {
   void SetTabOrderAfter(ButtonDriver* previous) override;
 
  private:
+  EventLoop& loop_;
   int id_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "font.h"
 #include "page_calls.h"
 #include "page_protocol.h"
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "event_loop.h"
 #include "modal_dialog.h"
 #include "page_calls.h"
 #include "page_protocol.h"
@@ -12,7 +11,7 @@
 namespace toolkit::web {
 
 std::optional<ColorDialogAnswer> WebColorDialogDriver::Execute(const ColorDialogRequest& request) {
-  ModalDialog dialog;
+  ModalDialog dialog(loop_);
   std::array<int, kCustomColors> custom{};
   for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = request.custom_colors[i];
   if (zorbel_chooser_open(dialog.Id(), owner_, request.title.c_str(), request.color,

@@ -1,5 +1,5 @@
 // Makes the browser widget set's driver objects: the one place where the core's requests become
-// the page's elements.
+// the page's elements. Every one of them is named by an id of the application's event loop.
 #include "toolkit/drivers.h"
 
 #include "application.h"
@@ -16,28 +16,33 @@ std::unique_ptr<ApplicationDriver> NewApplicationDriver() {
   return std::make_unique<web::WebApplicationDriver>();
 }
 
-std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() {
-  return std::make_unique<web::WebMessageBoxDriver>();
+namespace web {
+
+std::unique_ptr<MessageBoxDriver> WebApplicationDriver::NewMessageBoxDriver() {
+  return std::make_unique<WebMessageBoxDriver>(loop_);
 }
 
-std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) {
-  return std::make_unique<web::WebFormDriver>(form);
+std::unique_ptr<FormDriver> WebApplicationDriver::NewFormDriver(EventSink& form) {
+  return std::make_unique<WebFormDriver>(form, loop_);
 }
 
-std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) {
-  return std::make_unique<web::WebButtonDriver>(button, static_cast<web::WebFormDriver&>(parent));
+std::unique_ptr<ButtonDriver> WebApplicationDriver::NewButtonDriver(EventSink& button,
+                                                                    FormDriver& parent) {
+  return std::make_unique<WebButtonDriver>(button, static_cast<WebFormDriver&>(parent), loop_);
 }
 
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& /*owner*/) {
-  return std::make_unique<web::WebTimerDriver>(timer);
+std::unique_ptr<TimerDriver> WebApplicationDriver::NewTimerDriver(EventSink& timer) {
+  return std::make_unique<WebTimerDriver>(timer, loop_);
 }
 
-std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) {
-  return std::make_unique<web::WebCanvasDriver>(static_cast<web::WebFormDriver&>(form));
+std::unique_ptr<CanvasDriver> WebApplicationDriver::NewCanvasDriver(FormDriver& form) {
+  return std::make_unique<WebCanvasDriver>(static_cast<WebFormDriver&>(form));
 }
 
-std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) {
-  return std::make_unique<web::WebColorDialogDriver>(static_cast<web::WebFormDriver&>(owner).Id());
+std::unique_ptr<ColorDialogDriver> WebApplicationDriver::NewColorDialogDriver(FormDriver& owner) {
+  return std::make_unique<WebColorDialogDriver>(static_cast<WebFormDriver&>(owner).Id(), loop_);
 }
+
+}  // namespace web
 
 }  // namespace toolkit

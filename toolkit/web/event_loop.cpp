@@ -5,11 +5,6 @@
 
 namespace toolkit::web {
 
-EventLoop& EventLoop::Page() {
-  static EventLoop loop;
-  return loop;
-}
-
 int EventLoop::Register(EventSink* sink) {
   const int id = next_id_++;
   if (sink != nullptr) targets_.emplace(id, sink);

@@ -16,8 +16,10 @@ namespace toolkit::web {
 
 class EventLoop {
  public:
-  // The page has one loop, as a desktop process has one message queue.
-  static EventLoop& Page();
+  // The application driver's: one a program, as a desktop process has one message queue.
+  EventLoop() = default;
+  EventLoop(const EventLoop&) = delete;
+  EventLoop& operator=(const EventLoop&) = delete;
 
   // A new id for an element, timer or dialog, and the component its events go to (none for a
   // dialog, whose answer ends its own modal loop).
@@ -33,7 +35,6 @@ class EventLoop {
   bool Ended() const { return ended_; }
 
  private:
-  EventLoop() = default;
   struct Event {
     PageEventKind kind;
     int target;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "event_loop.h"
+#include "font.h"
 #include "page_calls.h"
 #include "page_protocol.h"
 
@@ -16,17 +17,13 @@ int Measure(int id, FormMeasure what) {
 
 }  // namespace
 
-int FontStyleBits(const TFont& font) {
-  return (font.Style.Contains(fsBold) ? 1 : 0) | (font.Style.Contains(fsItalic) ? 2 : 0) |
-         (font.Style.Contains(fsUnderline) ? 4 : 0) | (font.Style.Contains(fsStrikeOut) ? 8 : 0);
-}
-
-WebFormDriver::WebFormDriver(EventSink& form) : id_(EventLoop::Page().Register(&form)) {
+WebFormDriver::WebFormDriver(EventSink& form, EventLoop& loop)
+    : loop_(loop), id_(loop.Register(&form)) {
   zorbel_form_create(id_);
 }
 
 WebFormDriver::~WebFormDriver() {
-  EventLoop::Page().Unregister(id_);
+  loop_.Unregister(id_);
   zorbel_element_destroy(id_);
 }
 

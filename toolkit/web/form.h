@@ -2,13 +2,14 @@
 // title), its client area holding the canvas and the buttons.
 #pragma once
 
+#include "event_loop.h"
 #include "toolkit/drivers.h"
 
 namespace toolkit::web {
 
 class WebFormDriver final : public FormDriver {
  public:
-  explicit WebFormDriver(EventSink& form);
+  WebFormDriver(EventSink& form, EventLoop& loop);
   ~WebFormDriver() override;
   WebFormDriver(const WebFormDriver&) = delete;
   WebFormDriver& operator=(const WebFormDriver&) = delete;
@@ -26,11 +27,8 @@ class WebFormDriver final : public FormDriver {
   int Id() const { return id_; }
 
  private:
+  EventLoop& loop_;
   int id_;
 };
-
-// A font as the page's calls take it: the family ("" the page's own), the height as TFont has
-// it, and the style's bits.
-int FontStyleBits(const TFont& font);
 
 }  // namespace toolkit::web

@@ -5,11 +5,13 @@
 
 #include <optional>
 
+#include "event_loop.h"
+
 namespace toolkit::web {
 
 class ModalDialog {
  public:
-  ModalDialog();
+  explicit ModalDialog(EventLoop& loop);
   ~ModalDialog();
   ModalDialog(const ModalDialog&) = delete;
   ModalDialog& operator=(const ModalDialog&) = delete;
@@ -19,6 +21,7 @@ class ModalDialog {
   std::optional<int> Run();
 
  private:
+  EventLoop& loop_;
   int id_;
 };
 

@@ -1,7 +1,9 @@
 // The values the program and the page must agree on, written here alone: the build writes the
 // page's copy from this file (protocol/page_protocol.mjs makes page/protocol.mjs), so the two
 // cannot drift. Each is an `enum class NAME : int { ... }` with every value given, or an
-// `inline constexpr int kNAME = VALUE;`, as the generator reads them.
+// `inline constexpr int kNAME = VALUE;`, whose value is a number or
+// `static_cast<int>(kOTHER)` of a number the contract's toolkit/drivers.h defines, as the
+// generator reads them.
 #pragma once
 
 #include "toolkit/drivers.h"
@@ -23,9 +25,7 @@ enum class FormMeasure : int { ClientWidth = 0, ClientHeight = 1, Left = 2, Top 
 // What zorbel_canvas_measure gives of a text: its width, its cell's height.
 enum class TextMeasure : int { Width = 0, CellHeight = 1 };
 
-// The colour chooser's custom colours.
-inline constexpr int kCustomColors = 16;
-static_assert(kCustomColors == static_cast<int>(kCustomColorCount),
-              "the page's chooser keeps as many custom colours as the toolkit's");
+// The colour chooser's custom colours: as many as on every widget set.
+inline constexpr int kCustomColors = static_cast<int>(kCustomColorCount);
 
 }  // namespace toolkit::web

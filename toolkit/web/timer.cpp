@@ -1,21 +1,22 @@
 #include "timer.h"
 
-#include "event_loop.h"
 #include "page_calls.h"
-#include "timer_start.h"
 
 namespace toolkit::web {
 
-WebTimerDriver::WebTimerDriver(EventSink& timer) : id_(EventLoop::Page().Register(&timer)) {}
+WebTimerDriver::WebTimerDriver(EventSink& timer, EventLoop& loop)
+    : loop_(loop), id_(loop.Register(&timer)) {}
 
 WebTimerDriver::~WebTimerDriver() {
   Stop();
-  EventLoop::Page().Unregister(id_);
+  loop_.Unregister(id_);
 }
 
 bool WebTimerDriver::Start(int interval_ms) {
   Stop();
-  handle_ = StartTimer(id_, interval_ms);
+  // An interval below the browser's clamp would tick at the clamp; the program's own are longer.
+  // setInterval gives the interval's handle, or 0 when the browser refused it.
+  handle_ = zorbel_timer_start(id_, interval_ms < 1 ? 1 : interval_ms);
   return handle_ != 0;
 }
 

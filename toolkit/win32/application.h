@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "timer_window.h"
+#include "timer.h"
 #include "toolkit/drivers.h"
 #include "win32_api.h"
 
@@ -21,6 +21,14 @@ class Win32ApplicationDriver final : public ApplicationDriver {
   std::optional<std::string> FindFormResource(std::string_view class_name) const override;
   void Run() override;
   void Terminate() override;
+
+  // The drivers made on this application (drivers.cpp).
+  std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() override;
+  std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) override;
+  std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) override;
+  std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer) override;
+  std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) override;
+  std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) override;
 
  private:
   bool terminating_ = false;

@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include "convert.h"
+#include "font.h"
 
 namespace toolkit::win32 {
 

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include "convert.h"
+#include "font.h"
 #include "system_error.h"
 #include "toolkit/exceptions.h"
 #include "window_name.h"

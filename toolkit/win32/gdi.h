@@ -1,12 +1,10 @@
 // GDI objects owned the C++ way: fonts and brushes deleted, window DCs released and selections
-// undone when they go out of scope; and the fonts the widget set draws with.
+// undone when they go out of scope.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <type_traits>
 
-#include "toolkit/graphics.h"
 #include "win32_api.h"
 
 namespace toolkit::win32 {
@@ -50,11 +48,5 @@ class SelectedObject {
   HDC dc_;
   HGDIOBJ previous_;
 };
-
-// The face of the system's message font, which dialogs and buttons show.
-const std::wstring& DefaultFaceName();
-
-// A font of `font`'s face (the default one when it names none), height, weight and styles.
-UniqueFont CreateFontFrom(const TFont& font);
 
 }  // namespace toolkit::win32

@@ -1,7 +1,7 @@
 // The contract between the core and a widget set. The core keeps every setting and passes it on;
 // a driver does what the platform must do and reports platform events back only through
 // DispatchEvent to the EventSink it was made for: a driver never sees a core component. Exactly
-// one widget set is compiled in, and one file in it defines the factories below.
+// one widget set is compiled in; its application driver makes every other driver.
 #pragma once
 
 #include <array>
@@ -15,21 +15,6 @@
 #include "toolkit/graphics.h"
 
 namespace toolkit {
-
-class ApplicationDriver {
- public:
-  virtual ~ApplicationDriver() = default;
-  // Connects to the windowing system.
-  virtual void Initialize() = 0;
-  // The running executable's file name without directory and extension.
-  virtual std::string ExecutableName() const = 0;
-  // The stored description of a form class, embedded in the executable, if there is one.
-  virtual std::optional<std::string> FindFormResource(std::string_view class_name) const = 0;
-  // Dispatches events until Terminate is called.
-  virtual void Run() = 0;
-  // Ends Run and every nested modal loop.
-  virtual void Terminate() = 0;
-};
 
 // What every widget that shows a component does: a window or a control on one.
 class ControlDriver {
@@ -63,8 +48,6 @@ class ButtonDriver : public ControlDriver {
 class TimerDriver {
  public:
   virtual ~TimerDriver() = default;
-  // The component's name, for the platform objects that carry one.
-  virtual void SetName(std::string_view name) = 0;
   // Starts or restarts periodic ticks; false when the platform has no timer to give.
   [[nodiscard]] virtual bool Start(int interval_ms) = 0;
   virtual void Stop() = 0;
@@ -116,17 +99,38 @@ class MessageBoxDriver {
                                 bool can_end) = 0;
 };
 
+// The device: the widget set's connection to its platform, which owns the event loop and the
+// timers, and makes every other driver on itself. A driver may keep the application driver it is
+// made by, which outlives it: the core destroys every component before the application.
+class ApplicationDriver {
+ public:
+  virtual ~ApplicationDriver() = default;
+  // Connects to the windowing system.
+  virtual void Initialize() = 0;
+  // The running executable's file name without directory and extension.
+  virtual std::string ExecutableName() const = 0;
+  // The stored description of a form class, embedded in the executable, if there is one.
+  virtual std::optional<std::string> FindFormResource(std::string_view class_name) const = 0;
+  // Dispatches events until Terminate is called.
+  virtual void Run() = 0;
+  // Ends Run and every nested modal loop.
+  virtual void Terminate() = 0;
+
+  // A driver may keep the sink it is given, its component, which owns it and so outlives it. A
+  // button's or canvas's driver may keep what lives inside the form it is made on, since a
+  // button and a canvas go before their form. A timer's or chooser's may outlive the form: it
+  // keeps nothing of the form's driver, the chooser only the form's native window, guarded
+  // (docs/architecture.md, Ownership).
+  virtual std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver() = 0;
+  virtual std::unique_ptr<FormDriver> NewFormDriver(EventSink& form) = 0;
+  virtual std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent) = 0;
+  // A timer ticks on the application, not on a form, so it may outlive the form it was made for.
+  virtual std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer) = 0;
+  virtual std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form) = 0;
+  virtual std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner) = 0;
+};
+
+// The widget set's device, one for each application; defined in the widget set's drivers.cpp.
 std::unique_ptr<ApplicationDriver> NewApplicationDriver();
-std::unique_ptr<MessageBoxDriver> NewMessageBoxDriver();
-// A driver may keep the sink it is given, its component, which owns it and so outlives it. A
-// button's or canvas's driver may keep what lives inside the form it is made on, since a button
-// and a canvas go before their form. A timer's or chooser's may outlive the form: it keeps
-// nothing of the form's driver, the chooser only the form's native window, guarded
-// (docs/architecture.md, Ownership).
-std::unique_ptr<FormDriver> NewFormDriver(EventSink& form);
-std::unique_ptr<ButtonDriver> NewButtonDriver(EventSink& button, FormDriver& parent);
-std::unique_ptr<TimerDriver> NewTimerDriver(EventSink& timer, FormDriver& owner);
-std::unique_ptr<CanvasDriver> NewCanvasDriver(FormDriver& form);
-std::unique_ptr<ColorDialogDriver> NewColorDialogDriver(FormDriver& owner);
 
 }  // namespace toolkit

@@ -6,12 +6,20 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/drivers.h"
+
+namespace toolkit::headless {
+class HeadlessButtonDriver;
+class HeadlessFormDriver;
+class HeadlessTimerDriver;
+}  // namespace toolkit::headless
 
 namespace toolkit::test_seam {
 
@@ -47,27 +55,63 @@ struct TimerState {
   int starts = 0;  // how often the platform timer was started (or restarted)
 };
 
-// Forgets every script and record; live drivers stay.
-void Reset();
-Script& TheScript();
+// The headless platform, which a test makes and brings the application up on
+// (`Platform platform(session.Device())`); it outlives that platform. Its drivers record into it
+// what the core asked, and its modal windows answer from its script.
+class Session {
+ public:
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
-// Events the platform reports at once, through the live driver named so. False when there is
-// none, or, for a tick, when the timer is not running.
-bool Click(std::string_view button);
-bool Tick(std::string_view timer);
-bool Close(std::string_view form);
+  // An application driver on this session, the device a Platform is brought up on.
+  std::unique_ptr<ApplicationDriver> Device();
 
-std::optional<TimerState> Timer(std::string_view timer);
-// The buttons' names in their form's tab order.
-std::vector<std::string> TabStops(std::string_view form);
-// What the form's canvas was asked to do, one line a call.
-std::vector<std::string> Drawing(std::string_view form);
-// What the form's window or the button was given (bounds, caption, font), one line a call.
-std::vector<std::string> WidgetSettings(std::string_view form_or_button);
-// Whether the form's window is shown.
-bool Shown(std::string_view form);
+  Script& TheScript() { return script_; }
 
-// The next timer started is refused, as when the platform has none left.
-void RefuseNextTimer();
+  // Events the platform reports at once, through the live driver named so. False when there is
+  // none, or, for a tick, when the timer is not running.
+  bool Click(std::string_view button);
+  bool Tick(std::string_view timer);
+  bool Close(std::string_view form);
+
+  // The core gives a timer's name to no driver, since no platform timer carries one: the test
+  // names the timer made last, to find it by.
+  void NameLastTimer(std::string_view name);
+  std::optional<TimerState> Timer(std::string_view timer);
+  // The buttons' names in their form's tab order.
+  std::vector<std::string> TabStops(std::string_view form);
+  // What the form's canvas was asked to do, one line a call.
+  std::vector<std::string> Drawing(std::string_view form);
+  // What the form's window or the button was given (bounds, caption, font), one line a call.
+  std::vector<std::string> WidgetSettings(std::string_view form_or_button);
+  // Whether the form's window is shown.
+  bool Shown(std::string_view form);
+
+  // The next timer started is refused, as when the platform has none left.
+  void RefuseNextTimer() { refuse_next_timer_ = true; }
+
+  // As on every seam; the headless platform reports each event at once, so none ever waits and
+  // both return at once.
+  void ProcessEvents() {}
+  void WaitForEvents() {}
+
+  // The drivers' side: they register while they live, in creation order.
+  std::vector<headless::HeadlessFormDriver*>& Forms() { return forms_; }
+  // A timer is no form's, so it may outlive the one it was made on.
+  std::vector<headless::HeadlessTimerDriver*>& Timers() { return timers_; }
+  // Whether the timer starting now is refused; asking takes the refusal.
+  bool TakeTimerRefusal() { return std::exchange(refuse_next_timer_, false); }
+
+ private:
+  headless::HeadlessFormDriver* FindForm(std::string_view name) const;
+  headless::HeadlessButtonDriver* FindButton(std::string_view name) const;
+  headless::HeadlessTimerDriver* FindTimer(std::string_view name) const;
+
+  std::vector<headless::HeadlessFormDriver*> forms_;
+  std::vector<headless::HeadlessTimerDriver*> timers_;
+  Script script_;
+  bool refuse_next_timer_ = false;
+};
 
 }  // namespace toolkit::test_seam

@@ -20,7 +20,9 @@ class TForm;
 
 class TApplication : public TComponent {
  public:
+  // On the widget set's own device, or on the one given.
   TApplication();
+  explicit TApplication(std::unique_ptr<ApplicationDriver> driver);
   ~TApplication() override;
 
   std::string_view ClassName() const override { return "TApplication"; }
@@ -60,6 +62,7 @@ class TApplication : public TComponent {
 
  private:
   friend void DispatchEvent(EventSink& target, PlatformEvent event) noexcept;
+  friend class TForm;  // a form is made by the application's driver
 
   // How an error that a step raises is shown: in a box that lets the user go on or end the
   // program, or in one that only tells, since nothing is left to go on with.
@@ -99,10 +102,11 @@ extern TApplication* Application;
 extern bool RequireDerivedFormResource;
 
 // Brings up the widget set and the application object, and takes them down again, forms and
-// all, when it goes out of scope.
+// all, when it goes out of scope: on the widget set's own device, or on the one given.
 class Platform {
  public:
   Platform();
+  explicit Platform(std::unique_ptr<ApplicationDriver> device);
   ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;

@@ -8,12 +8,13 @@
 
 namespace toolkit {
 
+class ApplicationDriver;
 class CanvasDriver;
 class FormDriver;
 
 class TCanvas {
  public:
-  explicit TCanvas(FormDriver& form);
+  TCanvas(ApplicationDriver& application, FormDriver& form);
   ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;

@@ -33,6 +33,7 @@ class HandlerLookup {
   ~HandlerLookup() = default;
 };
 
+class ApplicationDriver;
 class FormDriver;
 class TForm;
 
@@ -74,6 +75,8 @@ class TComponent : public TObject {
   virtual void NameChanged() {}
   // The driver of `form`'s window, on which a component makes its own widget.
   static FormDriver& FormDriverOf(const TForm& form);
+  // The application driver `form` was made by, which makes the component's driver.
+  static ApplicationDriver& ApplicationDriverOf(const TForm& form);
 
  private:
   void Adopt(std::unique_ptr<TComponent> component);

@@ -12,10 +12,12 @@
 
 namespace toolkit {
 
+class ApplicationDriver;
 class FormDriver;
 
 class TForm : private EventSink, public TControl {
  public:
+  // Made on the application's widget set: raises EInvalidOperation while no Platform is up.
   TForm();
   ~TForm() override;
 
@@ -54,6 +56,7 @@ class TForm : private EventSink, public TControl {
   ControlDriver& Control() const override;
   void HandlePlatformEvent(PlatformEvent event) override;
 
+  ApplicationDriver& application_;  // outlives the form: the application destroys its forms
   std::unique_ptr<FormDriver> driver_;
   std::unique_ptr<TCanvas> canvas_;
   TFont font_;

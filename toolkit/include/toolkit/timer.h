@@ -35,7 +35,6 @@ class TTimer : public TComponent, private EventSink {
 
  private:
   void HandlePlatformEvent(PlatformEvent event) override;
-  void NameChanged() override;
   void UpdateTimer();
 
   std::unique_ptr<TimerDriver> driver_;

@@ -20,7 +20,7 @@ QWidget* FormWindow(std::string_view form) {
   return nullptr;
 }
 
-QPushButton* ButtonWidget(std::string_view form, std::string_view button) {
+QPushButton* ButtonWindow(std::string_view form, std::string_view button) {
   QWidget* window = FormWindow(form);
   if (window == nullptr) return nullptr;
   return window->findChild<QPushButton*>(ToQString(button), Qt::FindDirectChildrenOnly);

@@ -15,7 +15,7 @@ namespace toolkit::test_seam {
 QWidget* FormWindow(std::string_view form);
 
 // The push button of the button named `button` on the form named `form`, or null.
-QPushButton* ButtonWidget(std::string_view form, std::string_view button);
+QPushButton* ButtonWindow(std::string_view form, std::string_view button);
 
 // The next timer started in this process is refused, as when the platform has none left.
 void RefuseNextTimer();

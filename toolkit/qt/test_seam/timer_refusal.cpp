@@ -1,6 +1,6 @@
 // Takes the place of the platform's call that starts a timer at link time (this file's object
 // comes before the widget set's library on a test's link line), so that a test can play a
-// platform with no timer left. Only the call is replaced: the widget set's own StartTimer still
+// platform with no timer left. Only the call is replaced: the widget set's own timer driver still
 // reads the outcome.
 #include <QTimer>
 #include <utility>

@@ -1,6 +1,7 @@
 // Colours, rectangles, brushes and fonts: the plain values a canvas draws with.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -121,8 +122,15 @@ struct TFont {
   int Height = -16;
   TFontStyles Style;
 
-  int Size() const;
-  void SetSize(int points);
+  // The size in points, rounded as the platform scales between points and pixels.
+  int Size() const { return -ScaledRound(Height, 72, PixelsPerInch); }
+  void SetSize(int points) { Height = -ScaledRound(points, PixelsPerInch, 72); }
+
+ private:
+  // Rounded a * b / c.
+  static int ScaledRound(int a, int b, int c) {
+    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+  }
 };
 
 // Whether two fonts draw with the same glyphs: the colour aside, everything alike. A widget set

@@ -1,32 +1,50 @@
 // The modal dialogs: the message box, the error box and the colour chooser, each a <dialog>
 // shown with showModal(), over its owner's frame while that frame is on the page. Everything
-// behind a modal dialog takes no click or key. A dialog's answer goes to the program as an
-// event; the program takes the dialog away when its modal loop ends.
+// behind a modal dialog takes no click or key, nor any click queued for it. A dialog's answer goes
+// to the program as an event; the program takes the dialog away when its modal loop ends, and the
+// focus goes back to where it was when the first of the dialogs open opened.
 import {openColorChooser} from "./chooser/dialog.mjs";
 import {LANGUAGES} from "./chooser_words.mjs";
-import {forget, push} from "./events.mjs";
+import {dialogOpened, forget, push} from "./events.mjs";
 import {desktopElement, dropStandIns, element, node} from "./frames.mjs";
 import {BOX_KIND, CUSTOM_COLORS, DIALOG_ANSWER, PAGE_EVENT_KIND} from "./protocol.mjs";
+import {keepOnScreen} from "./fit.mjs";
 import {noteError} from "./status.mjs";
 
 const open = new Map();
+// Where the focus was as the first of the open dialogs opened.
+let focusBefore = null;
+
+// Every dialog is registered here as it opens, before it is shown and takes the focus.
+function opening(id, dialog) {
+  if (open.size === 0 && focusBefore === null) focusBefore = document.activeElement;
+  open.set(id, dialog);
+  dialogOpened(1);
+}
+
+// The last dialog gone, the focus goes back, as a desktop gives it back to the owner window's
+// control. It waits a task: a chain of dialogs (the chooser, a refusal, the chooser again) opens
+// the next before then, and the focus stays for the chain's end.
+function closed() {
+  dialogOpened(-1);
+  if (open.size > 0) return;
+  setTimeout(() => {
+    if (open.size > 0 || focusBefore === null) return;
+    const before = focusBefore;
+    focusBefore = null;
+    if (before.isConnected && before !== document.activeElement) before.focus();
+  }, 0);
+}
 
 function host(owner) {
   const frame = node(owner);
   return frame && frame.isConnected ? frame : desktopElement() || document.body;
 }
 
-// As on a desktop, a dialog opens centred over its owner's frame, kept on the page.
+// As on a desktop, a dialog opens centred over its owner's frame, kept on the screen
+// (fit.mjs) until it closes.
 function centreOver(dialog, owner) {
-  const frame = node(owner);
-  if (!frame || !frame.isConnected || frame.hidden) return;
-  const f = frame.getBoundingClientRect();
-  const d = dialog.getBoundingClientRect();
-  dialog.style.margin = "0";
-  dialog.style.right = "auto";
-  dialog.style.bottom = "auto";
-  dialog.style.left = Math.round(Math.max(0, f.left + (f.width - d.width) / 2)) + "px";
-  dialog.style.top = Math.round(Math.max(0, f.top + (f.height - d.height) / 2)) + "px";
+  return keepOnScreen(dialog, () => node(owner));
 }
 
 function answer(id, value) {
@@ -86,9 +104,14 @@ export function openBox(id, owner, kind, caption, text) {
     answer(id, DIALOG_ANSWER.OK);
   });
   host(owner).appendChild(box);
-  open.set(id, {answered: false, close: () => box.remove()});
+  const entry = {answered: false, close: null};
+  opening(id, entry);
   box.showModal();
-  centreOver(box, owner);
+  const release = centreOver(box, owner);
+  entry.close = () => {
+    release();
+    box.remove();
+  };
   ok.focus();
   console.log(caption + ": " + text);
   if (kind !== BOX_KIND.MESSAGE) noteError(text);
@@ -130,7 +153,7 @@ export function fetchChooserWords(script) {
 export function openChooser(id, owner, title, color, custom) {
   if (typeof HTMLDialogElement !== "function") return 0;
   const dialog = {answered: false, answer: null, close: null};
-  open.set(id, dialog);
+  opening(id, dialog);
   const where = host(owner);
   const words = chooserWords;
   dialog.close = openColorChooser(where, {title, color, custom, words}, (chosen) => {
@@ -139,7 +162,14 @@ export function openChooser(id, owner, title, color, custom) {
   });
   const chooser = where.querySelector("dialog[data-name=toolkit_color_chooser]:last-of-type");
   if (chooser && words.direction) chooser.dir = words.direction;
-  if (chooser) centreOver(chooser, owner);
+  if (chooser) {
+    const release = centreOver(chooser, owner);
+    const closeChooser = dialog.close;
+    dialog.close = () => {
+      release();
+      closeChooser();
+    };
+  }
   return 1;
 }
 
@@ -155,6 +185,7 @@ export function close(id) {
   if (dialog === undefined) return;
   open.delete(id);
   if (dialog.close) dialog.close();
+  closed();
 }
 
 export function closeAll() {

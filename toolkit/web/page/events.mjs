@@ -12,6 +12,10 @@ let queue = [];
 let waiting = null;
 let ended = false;
 const intervals = new Map();
+// The dialogs open over the window: while there is one, the window behind takes no input, as a
+// desktop's disabled owner window takes none.
+let modal = 0;
+const isInput = (kind) => kind === PAGE_EVENT_KIND.CLICK || kind === PAGE_EVENT_KIND.CLOSE;
 
 // The next event for a loop: the oldest, but that a modal loop leaves the answer of another
 // dialog (an outer one's, given while it runs) queued for that dialog's own loop. `dialog` is 0
@@ -39,7 +43,7 @@ function hand() {
 }
 
 export function push(kind, target, value) {
-  if (ended) return;
+  if (ended || (modal > 0 && isInput(kind))) return;
   queue.push({kind, target, value: value || 0});
   hand();
 }
@@ -75,6 +79,13 @@ export function stopTimer(handle, id) {
   clearInterval(handle);
   intervals.delete(handle);
   queue = queue.filter((e) => !(e.kind === PAGE_EVENT_KIND.TIMER && e.target === id));
+}
+
+// A dialog opened (+1) or closed (-1). The window's clicks still queued when the first opens
+// (clicks kept from the stand-in window among them) are dropped with those that come later.
+export function dialogOpened(change) {
+  modal = Math.max(0, modal + change);
+  if (modal > 0) queue = queue.filter((e) => !isInput(e.kind));
 }
 
 // Forgets what is queued for a target that has gone: a destroyed button's click, a closed

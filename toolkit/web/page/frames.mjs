@@ -3,6 +3,7 @@
 // the client area. Each is named by the id the program gave it.
 import {push} from "./events.mjs";
 import {fitCanvas, fontCss} from "./drawing.mjs";
+import {fitWindows, followScreen} from "./fit.mjs";
 import {FORM_MEASURE, PAGE_EVENT_KIND} from "./protocol.mjs";
 import {pageIcon} from "./status.mjs";
 
@@ -22,6 +23,7 @@ export function element(tag, className, parent) {
 export function start(clicks) {
   desktop = document.getElementById("desktop");
   standInClicks = Array.isArray(clicks) ? clicks : [];
+  followScreen();
   return desktop ? 1 : 0;
 }
 
@@ -102,6 +104,7 @@ export function setBounds(id, left, top, width, height) {
   box.style.width = width + "px";
   box.style.height = height + "px";
   if (part.kind === "form" && part.canvas) fitCanvas(part);
+  if (part.kind === "form") fitWindows();
 }
 
 export function setFont(id, family, height, style) {
@@ -117,6 +120,7 @@ export function show(id, shown) {
   if (part === null) return;
   if (shown) takeOver(part);
   part.frame.hidden = !shown;
+  fitWindows();
   // As in a dialog, the first stop of the tab order starts with the focus.
   if (shown && !part.frame.contains(document.activeElement)) {
     const first = part.client.querySelector("button");

@@ -7,6 +7,7 @@
 import * as boxes from "./boxes.mjs";
 import {css, rgb, bgr, fill, fontCss, measure, text} from "./drawing.mjs";
 import * as events from "./events.mjs";
+import {followScreen} from "./fit.mjs";
 import * as frames from "./frames.mjs";
 import {CUSTOM_COLORS} from "./protocol.mjs";
 import {ended, fail, loaded, noWebAssembly, noteError, reportTo, whenFinished}
@@ -22,6 +23,8 @@ const given = {
   host: Module["host"] || null,
 };
 if (given.host) reportTo(given.host);
+// The stand-in window fits the screen from now, before the program runs.
+followScreen();
 
 whenFinished(() => {
   events.end();

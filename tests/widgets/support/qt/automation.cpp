@@ -171,14 +171,14 @@ ModalBoxes::~ModalBoxes() = default;
 
 std::string ShownCaption(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  QPushButton* widget = toolkit::test_seam::ButtonWidget(button.Owner()->Name(), button.Name());
+  QPushButton* widget = toolkit::test_seam::ButtonWindow(button.Owner()->Name(), button.Name());
   if (widget == nullptr) throw std::logic_error("no widget shows the button " + button.Name());
   return ShownLabel(widget->text());
 }
 
 void PressButton(toolkit::TButton& button) {
   if (button.Owner() == nullptr) throw std::logic_error("the button is not on a form");
-  QPushButton* widget = toolkit::test_seam::ButtonWidget(button.Owner()->Name(), button.Name());
+  QPushButton* widget = toolkit::test_seam::ButtonWindow(button.Owner()->Name(), button.Name());
   const QRect bounds(button.Left(), button.Top(), button.Width(), button.Height());
   if (widget == nullptr || widget->geometry() != bounds ||
       ShownLabel(widget->text()) != button.Caption()) {

@@ -1,5 +1,5 @@
-// The default face and font creation for buttons and canvas.
-#include "gdi.h"
+// The default face and font creation for forms, buttons and canvas.
+#include "font.h"
 
 #include "convert.h"
 
