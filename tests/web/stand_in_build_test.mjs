@@ -42,11 +42,11 @@ const CASES = [
     name: "as built: the window, the caption as the title, and the places in the stylesheet",
     from: "Width = 553", to: "Width = 553",
     status: 0, said: /^$/,
-    page: [/<main id="desktop"[^>]*><section class="zw-frame zw-stand-in-1" [^>]*data-stand-in>/,
+    page: [/<main id="desktop"[^>]*><section class="zw-frame zs1" [^>]*data-stand-in>/,
       /<title>Trial Program for Zorbel<\/title>/, /data-name="go_button" autofocus>/],
     noPage: [/ style=/, /<style/],
-    style: [/\.zw-stand-in-1 \{ left: 187px; top: 208px; \}/,
-      /\.zw-stand-in-2 \{ font: 20px sans-serif; [^}]*width: 553px; height: 403px; \}/],
+    style: [/\.zs1 \{ left: 187px; top: 208px; \}/,
+      /\.zs2 \{ font: 20px sans-serif; [^}]*width: 553px; height: 403px; \}/],
   },
   {
     name: "a description that does not read fails the step, naming the line and the property",
@@ -60,7 +60,7 @@ const CASES = [
     status: 0,
     said: /drawing is not available before the page loads; the page shows the window once/,
     page: [/<main id="desktop"[^>]*><\/main>/],
-    noStyle: [/zw-stand-in/],
+    noStyle: [/\.zs1/],
   },
 ];
 

@@ -62,7 +62,7 @@ function stylesToRules(desktop) {
   const rules = [];
   for (const element of desktop.descendants()) {
     if (element.styles.size === 0) continue;
-    const name = `zw-stand-in-${rules.length + 1}`;
+    const name = `zs${rules.length + 1}`;
     const declarations = [...element.styles].map(([property, value]) =>
       `${kebab(property)}: ${value}`);
     rules.push(`.${name} { ${declarations.join("; ")}; }`);
@@ -98,8 +98,7 @@ try {
         `<title>${escapeText(document.title)}</title>`);
   }
   writeFileSync(out, written);
-  writeFileSync(outStyle, [style.trimEnd(), "/* The window before the program runs. */", ...rules]
-      .join("\n") + "\n");
+  writeFileSync(outStyle, [style.trimEnd(), ...rules].join("\n") + "\n");
   process.exit(0);
 } catch (error) {
   const why = `${pageFile}: the program's window could not be made for the page: ${error.message}`;
