@@ -27,7 +27,7 @@ describe("a slow load", () => {
         const found = document.getElementById("loading");
         return found && getComputedStyle(found).visibility === "visible";
       }, {timeout: STEP_LIMIT, polling: 50}).then(() => loading(program.page));
-      assert.deepEqual(line, {shown: true, text: "Loading the program…", role: "status",
+      assert.deepEqual(line, {shown: true, text: "Loading…", role: "status",
         busy: "true"});
     } finally {
       release();
