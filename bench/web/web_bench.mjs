@@ -7,7 +7,7 @@
 // web.json.
 import {mkdirSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
-import {gzipSync} from "node:zlib";
+import {gunzipSync, gzipSync} from "node:zlib";
 import {launchBrowser} from "./browser.mjs";
 import {busiestPageProcess, snapshot, spent} from "./process_cpu.mjs";
 import {servePage} from "./serve.mjs";
@@ -46,7 +46,8 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// A server that keeps every response body it sends, to be weighed as gzip at level 9 would.
+// A server that keeps every response body it sends, to be weighed as sent and as gzip at level 9
+// would.
 async function weighingServer(folder) {
   const server = await servePage(folder);
   const bodies = [];
@@ -60,7 +61,10 @@ async function weighingServer(folder) {
     response.write = (chunk, ...rest) => (keep(chunk), write(chunk, ...rest));
     response.end = (chunk, ...rest) => {
       keep(chunk);
-      bodies.push({url: request.url, body: Buffer.concat(chunks)});
+      // The server gzips what a browser takes so: the body is weighed as sent and as the file.
+      const sent = Buffer.concat(chunks);
+      const gzipped = response.getHeader("Content-Encoding") === "gzip";
+      bodies.push({url: request.url, sent, body: gzipped ? gunzipSync(sent) : sent});
       return end(chunk, ...rest);
     };
   });
@@ -158,7 +162,7 @@ async function measure(browser, pid, served) {
     const afterIdle = snapshot(pid);
     const idle = spent(atLoad, afterIdle);
     const idleLate = spent(late, afterIdle);
-    const bodies = served.bodies.map((b) => ({url: b.url, bytes: b.body.length,
+    const bodies = served.bodies.map((b) => ({url: b.url, bytes: b.sent.length,
       gzip: gzipSync(b.body, {level: 9}).length}));
 
     // Each animation's CPU less that of an idle span as long, per tick: in the one process that

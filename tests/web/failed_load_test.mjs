@@ -50,7 +50,7 @@ const CASES = [
   },
   {
     name: "the script not found",
-    prepare: answering(".js", notFound),
+    prepare: answering("/zorbel_project.js", notFound),
     state: "failed",
     line: /^The program could not be loaded: \S+\/zorbel_project\.js did not load\.$/,
     console: /zorbel_project\.js did not load/,

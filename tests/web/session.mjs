@@ -32,6 +32,25 @@ export async function waitUntil(check, limit = STEP_LIMIT, every = 20) {
   }
 }
 
+// What opens a page with the requests for files ending in `suffix` held back until `release()`:
+// `open` gives the page read, what it fetches still coming (the load event waits for them).
+export function holdingBack(session, suffix) {
+  let release;
+  const released = new Promise((done) => (release = done));
+  const open = () => session.open({
+    waitForWindow: false,
+    loaded: "domcontentloaded",
+    prepare: async (page) => {
+      await page.setRequestInterception(true);
+      page.on("request", async (request) => {
+        if (new URL(request.url()).pathname.endsWith(suffix)) await released;
+        request.continue();
+      });
+    },
+  });
+  return {open, release};
+}
+
 // The session of a file's cases: started before the first, ended after the last. `launch()`
 // gives the browser's options (launchBrowser's), or a promise of them, as it starts.
 export function sessionForFile(launch = () => ({})) {

@@ -24,10 +24,13 @@ function runStep(from, to) {
     assert.ok(bytes.includes(from), `no '${from}' in the program's WebAssembly`);
     writeFileSync(wasm, bytes.split(from).join(to), "latin1");
     const out = join(folder, "out.html");
+    const outStyle = join(folder, "out.css");
     const run = spawnSync(process.execPath, [STEP, join(folder, "zorbel_project_page.html"),
-      folder, "zorbel_project.js", "zorbel_project.wasm", out], {encoding: "utf8"});
+      join(folder, "zorbel_project_page.css"), folder, "zorbel_project.js", "zorbel_project.wasm",
+      out, outStyle], {encoding: "utf8"});
     const page = run.status === 0 ? readFileSync(out, "utf8") : "";
-    return {status: run.status, said: run.stderr, page};
+    const style = run.status === 0 ? readFileSync(outStyle, "utf8") : "";
+    return {status: run.status, said: run.stderr, page, style};
   } finally {
     rmSync(folder, {recursive: true, force: true});
   }
@@ -35,11 +38,15 @@ function runStep(from, to) {
 
 const CASES = [
   {
-    name: "as built: the window, hidden until the page shows it, and the caption as the title",
+    // Its places and sizes in the stylesheet: the page's policy allows no style attribute.
+    name: "as built: the window, the caption as the title, and the places in the stylesheet",
     from: "Width = 553", to: "Width = 553",
     status: 0, said: /^$/,
-    page: [/<main id="desktop"><section class="zw-frame" [^>]*data-stand-in hidden/,
-      /<title>Trial Program for Zorbel<\/title>/, /data-name="go_button" autofocus/],
+    page: [/<main id="desktop"[^>]*><section class="zw-frame zs1" [^>]*data-stand-in>/,
+      /<title>Trial Program for Zorbel<\/title>/, /data-name="go_button" autofocus>/],
+    noPage: [/ style=/, /<style/],
+    style: [/\.zs1 \{ left: 187px; top: 208px; \}/,
+      /\.zs2 \{ font: 20px sans-serif; [^}]*width: 553px; height: 403px; \}/],
   },
   {
     name: "a description that does not read fails the step, naming the line and the property",
@@ -52,16 +59,20 @@ const CASES = [
     from: "Font.Height = -20", to: "Font.Height = 020",
     status: 0,
     said: /drawing is not available before the page loads; the page shows the window once/,
-    page: [/<main id="desktop"><\/main>/],
+    page: [/<main id="desktop"[^>]*><\/main>/],
+    noStyle: [/\.zs1/],
   },
 ];
 
 for (const c of CASES) {
   test(c.name, () => {
     assert.ok(STEP, "ZORBEL_STAND_IN_STEP names no build step");
-    const {status, said, page} = runStep(c.from, c.to);
+    const {status, said, page, style} = runStep(c.from, c.to);
     assert.equal(status, c.status, said);
     assert.match(said, c.said);
     for (const pattern of c.page || []) assert.match(page, pattern);
+    for (const pattern of c.noPage || []) assert.doesNotMatch(page, pattern);
+    for (const pattern of c.style || []) assert.match(style, pattern);
+    for (const pattern of c.noStyle || []) assert.doesNotMatch(style, pattern);
   });
 }

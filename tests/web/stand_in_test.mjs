@@ -6,27 +6,15 @@ import assert from "node:assert/strict";
 import {describe, test} from "node:test";
 import {CHOOSER, clickInChooser} from "./chooser.mjs";
 import {TITLE, waitForGreeting} from "./layout.mjs";
-import {STEP_LIMIT, named, pause, sessionForFile} from "./session.mjs";
+import {STEP_LIMIT, holdingBack, named, pause, sessionForFile} from "./session.mjs";
 
 const session = sessionForFile();
 
 // Runs `body(program, release)` on the page with the program's script held back until
 // `release()`; the page must say nothing of an error meanwhile.
 async function withScriptHeldBack(body) {
-  let release;
-  const released = new Promise((done) => (release = done));
-  const program = await session.open({
-    waitForWindow: false,
-    // The load event waits for the script held back.
-    loaded: "domcontentloaded",
-    prepare: async (page) => {
-      await page.setRequestInterception(true);
-      page.on("request", async (request) => {
-        if (new URL(request.url()).pathname.endsWith(".js")) await released;
-        request.continue();
-      });
-    },
-  });
+  const {open, release} = holdingBack(session, "/zorbel_project.js");
+  const program = await open();
   try {
     await program.page.waitForSelector(`[data-stand-in] ${named("go_button")}`,
         {visible: true, timeout: STEP_LIMIT});

@@ -10,7 +10,8 @@ import * as events from "./events.mjs";
 import {followScreen} from "./fit.mjs";
 import * as frames from "./frames.mjs";
 import {CUSTOM_COLORS} from "./protocol.mjs";
-import {ended, fail, noWebAssembly, noteError, reportTo, whenFinished} from "./status.mjs";
+import {ended, fail, loaded, noWebAssembly, noteError, reportTo, whenFinished}
+    from "./status.mjs";
 
 // What the page's loader gives the program (index.html, or the build step of stand_in/): the
 // program's script, its WebAssembly as compiled early, the clicks on the stand-in window, and a
@@ -100,7 +101,8 @@ export function page_end() {
 // is woken, while nothing of it runs.
 let firstWait = true;
 export function wait_event(dialog, event) {
-  if (firstWait && given.host) given.host.waiting();
+  // At its first wait the program has made its window.
+  if (firstWait) given.host ? given.host.waiting() : loaded();
   firstWait = false;
   return Asyncify.handleSleep((wake) => events.wait(dialog, (next) => {
     if (next === null) return wake(0);

@@ -24,9 +24,18 @@ export function noteError(text) {
   lastError = text;
 }
 
+// The program has taken over its window, or will never: the page no longer says it is loading.
+export function loaded() {
+  const line = document.getElementById("loading");
+  if (line) line.remove();
+  const desktop = document.getElementById("desktop");
+  if (desktop) desktop.removeAttribute("aria-busy");
+}
+
 function finish() {
   if (finished) return false;
   finished = true;
+  loaded();
   for (const action of finishers) action();
   return true;
 }

@@ -9,7 +9,7 @@ export const escapeText = (text) =>
   String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 const escapeAttribute = (text) => escapeText(text).replace(/"/g, "&quot;");
 // camelCase as the DOM names properties, kebab-case as HTML and CSS write them.
-const kebab = (name) => name.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
+export const kebab = (name) => name.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
 
 // The words every such error carries, by which the build step tells it from the program's own.
 export const UNAVAILABLE = "is not available before the page loads";

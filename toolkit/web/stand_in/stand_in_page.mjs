@@ -4,11 +4,13 @@
 // which the browser shows as soon as it reads the HTML and which the program's own window
 // replaces once it runs (page/frames.mjs). The page's title becomes the window's caption. A
 // program that fails before it waits fails the build, with its own words.
-//   node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html
+// The page's policy allows no style attribute, so the window's places and sizes go into the
+// page's stylesheet (OUT.css, PAGE.css with them), each element given a class of its own.
+//   node stand_in_page.mjs PAGE.html PAGE.css FOLDER SCRIPT WASM OUT.html OUT.css
 import {readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import vm from "node:vm";
-import {UNAVAILABLE, escapeText, markupDocument} from "./markup_document.mjs";
+import {UNAVAILABLE, escapeText, kebab, markupDocument} from "./markup_document.mjs";
 
 // A guard against a program that never waits; not a statement about speed.
 const WAIT_LIMIT_MS = 20000;
@@ -55,30 +57,48 @@ function runToFirstWait(folder, script, wasm, links) {
   });
 }
 
-const [pageFile, folder, script, wasm, out] = process.argv.slice(2);
-if (!out) {
-  console.error("usage: node stand_in_page.mjs PAGE.html FOLDER SCRIPT WASM OUT.html");
+// Each element's inline styles as a rule of the stylesheet, under a class of its own.
+function stylesToRules(desktop) {
+  const rules = [];
+  for (const element of desktop.descendants()) {
+    if (element.styles.size === 0) continue;
+    const name = `zs${rules.length + 1}`;
+    const declarations = [...element.styles].map(([property, value]) =>
+      `${kebab(property)}: ${value}`);
+    rules.push(`.${name} { ${declarations.join("; ")}; }`);
+    element.className = [element.className, name].filter((c) => c !== "").join(" ");
+    element.styles.clear();
+  }
+  return rules;
+}
+
+const [pageFile, styleFile, folder, script, wasm, out, outStyle] = process.argv.slice(2);
+if (!outStyle) {
+  console.error(
+      "usage: node stand_in_page.mjs PAGE.html PAGE.css FOLDER SCRIPT WASM OUT.html OUT.css");
   process.exit(2);
 }
+const style = readFileSync(styleFile, "utf8");
 try {
   const page = readFileSync(pageFile, "utf8");
   const links = [...page.matchAll(/<link\s([^>]*)>/g)].map((link) =>
     new Map([...link[1].matchAll(/([a-z-]+)="([^"]*)"/g)].map((a) => [a[1], a[2]])));
   const document = await runToFirstWait(folder, script, wasm, links);
   const desktop = document.getElementById("desktop");
-  // Hidden until the page's first script has seen that the browser can run the program.
-  for (const frame of desktop.childNodes) {
-    frame.setAttribute("data-stand-in", "");
-    frame.hidden = true;
-  }
-  const empty = '<main id="desktop"></main>';
-  if (!page.includes(empty)) throw new Error(`${pageFile} has no ${empty}`);
-  let written = page.replace(empty, `<main id="desktop">${desktop.innerHTML}</main>`);
+  // Shown at once: the loader takes it away where the browser cannot run the program, and the
+  // page's stylesheet hides it where scripts do not run.
+  for (const frame of desktop.childNodes) frame.setAttribute("data-stand-in", "");
+  const rules = stylesToRules(desktop);
+  const empty = /<main id="desktop"([^>]*)><\/main>/;
+  if (!empty.test(page)) throw new Error(`${pageFile} has no empty <main id="desktop">`);
+  let written = page.replace(empty, (_, attributes) =>
+    `<main id="desktop"${attributes}>${desktop.innerHTML}</main>`);
   if (document.title) {
     written = written.replace(/<title>[^<]*<\/title>/,
         `<title>${escapeText(document.title)}</title>`);
   }
   writeFileSync(out, written);
+  writeFileSync(outStyle, [style.trimEnd(), ...rules].join("\n") + "\n");
   process.exit(0);
 } catch (error) {
   const why = `${pageFile}: the program's window could not be made for the page: ${error.message}`;
@@ -90,5 +110,6 @@ try {
   }
   console.error(`${why}; the page shows the window once the program has made it`);
   writeFileSync(out, readFileSync(pageFile));
+  writeFileSync(outStyle, style);
   process.exit(0);
 }
