@@ -287,9 +287,19 @@ TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
                                 "bounds 187,208 553x403", "caption Trial"}));
   EXPECT_EQ(session.WidgetSettings("go"),
             (std::vector<std::string>{"bounds 0,0 75x25", "bounds 400,320 105x55", "caption GO"}));
+  // What the windows hold once read, as the other seams' windows are read.
+  const auto button = session.ButtonWindow("f", "go");
+  ASSERT_TRUE(button.has_value());
+  EXPECT_EQ(button->caption, "GO");
+  EXPECT_EQ(button->position, (TPoint{400, 320}));
+  EXPECT_EQ(button->size, (TSize{105, 55}));
+  EXPECT_FALSE(button->visible) << "the form was never shown";
+  EXPECT_FALSE(session.ButtonWindow("f", "stop").has_value());
   // Once read, a change goes straight to the widget.
   form.SetCaption("Again");
-  EXPECT_EQ(session.WidgetSettings("f").back(), "caption Again");
+  ASSERT_TRUE(session.FormWindow("f").has_value());
+  EXPECT_EQ(session.FormWindow("f")->caption, "Again");
+  EXPECT_EQ(session.FormWindow("f")->size, (TSize{553, 403}));
 }
 
 // Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.
