@@ -33,7 +33,11 @@ struct ShownBox {
 
 // What the modal windows answer, and what they were asked.
 struct Script {
-  std::map<std::string, std::string, std::less<>> form_resources;  // class name to description
+  // The forms the test target embeds (toolkit_embed_form): &EmbeddedForm of embedded_forms.h.
+  std::optional<std::string_view> (*embedded_forms)(std::string_view class_name) = nullptr;
+  // The test's own descriptions, class name to text, found before the embedded ones: a faulty
+  // form, or one made up by the test.
+  std::map<std::string, std::string, std::less<>> form_resources;
   std::optional<std::string> initialize_error;  // the platform fails to start with this error
   std::deque<std::optional<ColorDialogAnswer>> chooser_answers;  // none left, or empty: cancel
   std::deque<ErrorChoice> error_choices;                         // none left: go on
