@@ -33,12 +33,13 @@ TEST_F(HeadlessTest, ClosingTheMainFormEndsTheApplicationAndAnotherFormDoesNot) 
   ASSERT_NE(main_form, nullptr);
   main_form->SetName("main_form");
   Application->Run();
-  EXPECT_TRUE(Seam().Shown("main_form"));
+  ASSERT_TRUE(Seam().FormWindow("main_form").has_value());
+  EXPECT_TRUE(Seam().FormWindow("main_form")->visible);
 
   ASSERT_TRUE(Seam().Close("form"));  // the fixture's, not the main form
   EXPECT_FALSE(Application->Terminated());
   ASSERT_TRUE(Seam().Close("main_form"));
-  EXPECT_FALSE(Seam().Shown("main_form"));
+  EXPECT_FALSE(Seam().FormWindow("main_form")->visible);
   EXPECT_TRUE(Application->Terminated());
 }
 

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "embedded_forms.h"
 #include "form_reader.h"
 #include "test_seam.h"
 #include "toolkit/application.h"
@@ -287,9 +288,60 @@ TEST(FormReader, WidgetsGetWhatWasReadOnceReadingEnds) {
                                 "bounds 187,208 553x403", "caption Trial"}));
   EXPECT_EQ(session.WidgetSettings("go"),
             (std::vector<std::string>{"bounds 0,0 75x25", "bounds 400,320 105x55", "caption GO"}));
+  // What the windows hold once read, as the other seams' windows are read.
+  const auto button = session.ButtonWindow("f", "go");
+  ASSERT_TRUE(button.has_value());
+  EXPECT_EQ(button->caption, "GO");
+  EXPECT_EQ(button->position, (TPoint{400, 320}));
+  EXPECT_EQ(button->size, (TSize{105, 55}));
+  EXPECT_FALSE(button->visible) << "the form was never shown";
+  EXPECT_FALSE(session.ButtonWindow("f", "stop").has_value());
   // Once read, a change goes straight to the widget.
   form.SetCaption("Again");
-  EXPECT_EQ(session.WidgetSettings("f").back(), "caption Again");
+  ASSERT_TRUE(session.FormWindow("f").has_value());
+  EXPECT_EQ(session.FormWindow("f")->caption, "Again");
+  EXPECT_EQ(session.FormWindow("f")->size, (TSize{553, 403}));
+}
+
+class Tembedded : public TForm {
+ public:
+  static const TFormClass& ClassInfo() {
+    static const TFormClass info{"Tembedded", {}, {}};
+    return info;
+  }
+};
+
+// A form embedded as a program embeds its forms (toolkit_embed_form, forms/embedded.form) is
+// found by its class; a test's own description of the class comes first, so a test can still
+// give a faulty one.
+TEST(FormReader, ReadsTheEmbeddedFormUnlessTheTestGivesItsOwn) {
+  ASSERT_TRUE(test_seam::EmbeddedForm("Tembedded").has_value())
+      << "forms/embedded.form is not embedded in the unit tests";
+  EXPECT_FALSE(test_seam::EmbeddedForm("Tother").has_value());
+  for (const bool own : {false, true}) {
+    test_seam::Session session;
+    session.TheScript().embedded_forms = &test_seam::EmbeddedForm;
+    if (own) session.TheScript().form_resources.emplace("Tembedded", "object embedded: Tembedded");
+    const Platform platform(session.Device());
+    Application->Initialize();
+    Tembedded* form = nullptr;
+    Application->CreateForm(form);
+    const auto& boxes = session.TheScript().boxes;
+    if (own) {
+      EXPECT_EQ(form, nullptr);
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text,
+                "The stored description of Tembedded is not valid: line 1: object "
+                "'embedded' (line 1) has no 'end'");
+      continue;
+    }
+    ASSERT_NE(form, nullptr) << (boxes.empty() ? "" : boxes[0].text);
+    const auto window = session.FormWindow("embedded");
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->caption, "Embedded");
+    EXPECT_EQ(window->position, (TPoint{10, 20}));
+    EXPECT_EQ(window->size, (TSize{200, 100}));
+  }
 }
 
 // Switches the process to a Latin-1 locale, as a desktop session may set one, for its lifetime.

@@ -17,9 +17,12 @@ class HeadlessButtonDriver final : public ButtonDriver {
 
   void SetName(std::string_view name) override { name_ = name; }
   void SetCaption(std::string_view caption) override {
+    window.caption = caption;
     settings.push_back("caption " + std::string(caption));
   }
   void SetBounds(int left, int top, int width, int height) override {
+    window.position = {left, top};
+    window.size = {width, height};
     settings.push_back(BoundsSetting(left, top, width, height));
   }
   void SetTabOrderAfter(ButtonDriver* previous) override;
@@ -28,6 +31,7 @@ class HeadlessButtonDriver final : public ButtonDriver {
   void Click() { DispatchEvent(button_, PlatformEvent::Click); }
 
   std::vector<std::string> settings;  // what the widget was given, one line a call
+  test_seam::Window window;           // what the widget holds now
 
  private:
   EventSink& button_;

@@ -16,12 +16,13 @@ HeadlessFormDriver::~HeadlessFormDriver() {
 }
 
 void HeadlessFormDriver::SetCaption(std::string_view caption) {
+  window.caption = caption;
   settings.push_back("caption " + std::string(caption));
 }
 
 void HeadlessFormDriver::SetBounds(int left, int top, int client_width, int client_height) {
-  position_ = {left, top};
-  size_ = {client_width, client_height};
+  window.position = {left, top};
+  window.size = {client_width, client_height};
   settings.push_back(BoundsSetting(left, top, client_width, client_height));
 }
 

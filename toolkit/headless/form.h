@@ -26,27 +26,24 @@ class HeadlessFormDriver final : public FormDriver {
   void SetCaption(std::string_view caption) override;
   void SetBounds(int left, int top, int client_width, int client_height) override;
   void SetFont(const TFont& font) override;
-  void Show() override { shown_ = true; }
-  void Hide() override { shown_ = false; }
-  TSize ClientSize() const override { return size_; }
-  TPoint Position() const override { return position_; }
+  void Show() override { window.visible = true; }
+  void Hide() override { window.visible = false; }
+  TSize ClientSize() const override { return window.size; }
+  TPoint Position() const override { return window.position; }
 
   const std::string& Name() const { return name_; }
-  bool Shown() const { return shown_; }
   void Close() { DispatchEvent(form_, PlatformEvent::Close); }
 
   // Buttons register while they live, in tab order.
   std::vector<HeadlessButtonDriver*> buttons;
   std::vector<std::string> drawing;   // what the canvas was asked, one line a call
   std::vector<std::string> settings;  // what the window was given, one line a call
+  test_seam::Window window;           // what the window holds now
 
  private:
   EventSink& form_;
   test_seam::Session& session_;
   std::string name_;
-  TPoint position_;
-  TSize size_;
-  bool shown_ = false;
 };
 
 }  // namespace toolkit::headless

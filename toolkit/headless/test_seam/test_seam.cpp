@@ -84,9 +84,22 @@ std::vector<std::string> Session::WidgetSettings(std::string_view form_or_button
   return {};
 }
 
-bool Session::Shown(std::string_view form) {
+std::optional<Window> Session::FormWindow(std::string_view form) const {
   HeadlessFormDriver* driver = FindForm(form);
-  return driver != nullptr && driver->Shown();
+  if (driver == nullptr) return std::nullopt;
+  return driver->window;
+}
+
+std::optional<Window> Session::ButtonWindow(std::string_view form, std::string_view button) const {
+  HeadlessFormDriver* parent = FindForm(form);
+  if (parent == nullptr) return std::nullopt;
+  for (HeadlessButtonDriver* driver : parent->buttons) {
+    if (driver->Name() != button) continue;
+    Window window = driver->window;
+    window.visible = parent->window.visible;
+    return window;
+  }
+  return std::nullopt;
 }
 
 }  // namespace toolkit::test_seam

@@ -33,7 +33,11 @@ struct ShownBox {
 
 // What the modal windows answer, and what they were asked.
 struct Script {
-  std::map<std::string, std::string, std::less<>> form_resources;  // class name to description
+  // The forms the test target embeds (toolkit_embed_form): &EmbeddedForm of embedded_forms.h.
+  std::optional<std::string_view> (*embedded_forms)(std::string_view class_name) = nullptr;
+  // The test's own descriptions, class name to text, found before the embedded ones: a faulty
+  // form, or one made up by the test.
+  std::map<std::string, std::string, std::less<>> form_resources;
   std::optional<std::string> initialize_error;  // the platform fails to start with this error
   std::deque<std::optional<ColorDialogAnswer>> chooser_answers;  // none left, or empty: cancel
   std::deque<ErrorChoice> error_choices;                         // none left: go on
@@ -47,6 +51,15 @@ struct Script {
 
   std::vector<ShownBox> boxes;
   std::vector<ColorDialogRequest> chooser_requests;
+};
+
+// A form's window or a button as the platform holds it now: what the core last gave it. The
+// headless seam's FormWindow and ButtonWindow, where the other seams give the native widget.
+struct Window {
+  std::string caption;
+  TPoint position;
+  TSize size;            // a form's client area, a button's whole
+  bool visible = false;  // a button is visible while its form is shown
 };
 
 struct TimerState {
@@ -85,8 +98,11 @@ class Session {
   std::vector<std::string> Drawing(std::string_view form);
   // What the form's window or the button was given (bounds, caption, font), one line a call.
   std::vector<std::string> WidgetSettings(std::string_view form_or_button);
-  // Whether the form's window is shown.
-  bool Shown(std::string_view form);
+
+  // As on every seam: the window of the form named `form`, and of the button named `button` on
+  // it; nothing when there is none.
+  std::optional<Window> FormWindow(std::string_view form) const;
+  std::optional<Window> ButtonWindow(std::string_view form, std::string_view button) const;
 
   // The next timer started is refused, as when the platform has none left.
   void RefuseNextTimer() { refuse_next_timer_ = true; }
