@@ -18,6 +18,14 @@ const STATES = {focusable: 11, selected: 23, showing: 25};
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// Role names as the checks use them. Debian 13's at-spi2-core names a push button "button",
+// where Debian 12's says "push button": the role is the same, so both read as the latter.
+const ROLE_NAMES = {"button": "push button"};
+const roleName = async (bus, node) => {
+  const role = await call(bus, node, ACCESSIBLE, "GetRoleName");
+  return ROLE_NAMES[role] || role;
+};
+
 async function until(what, check, limit = 10000) {
   const end = Date.now() + limit;
   for (;;) {
@@ -100,14 +108,14 @@ export class AccessibilityBus {
 
   // The nodes of `role` under `node`, not looking inside them.
   async find(node, role) {
-    if (await call(this.bus, node, ACCESSIBLE, "GetRoleName") === role) return [node];
+    if (await roleName(this.bus, node) === role) return [node];
     const children = await call(this.bus, node, ACCESSIBLE, "GetChildren");
     return (await Promise.all(children.map((child) => this.find(child, role)))).flat();
   }
 
   async read(node) {
     const [role, name, states, interfaces, children] = await Promise.all([
-      call(this.bus, node, ACCESSIBLE, "GetRoleName"),
+      roleName(this.bus, node),
       property(this.bus, node, ACCESSIBLE, "Name"),
       call(this.bus, node, ACCESSIBLE, "GetState"),
       call(this.bus, node, ACCESSIBLE, "GetInterfaces"),
