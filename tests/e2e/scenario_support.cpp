@@ -69,7 +69,7 @@ void E2eTest::Launch(const Build& build, int screen_width, int screen_height, Mi
     ASSERT_EQ(missing, "") << "the " << build.name << " build cannot run here";
   }
   session_.reset();
-  session_.emplace(screen_width, screen_height);
+  session_ = std::make_unique<XSession>(screen_width, screen_height);
   if (const char* folder = std::getenv("ZORBEL_E2E_SHOTS")) {
     std::filesystem::create_directories(folder);
     session_->PictureFailuresIn(std::string(folder) + "/" + TestName() + ".failed.png");

@@ -78,7 +78,9 @@ class E2eTest : public testing::Test {
   Rect client_;
 
  private:
-  std::optional<XSession> session_;
+  // On the heap: GCC 14 takes an XSession made in place in an optional for one whose own
+  // optionals may be read unset (-Wmaybe-uninitialized).
+  std::unique_ptr<XSession> session_;
 };
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -75,7 +76,7 @@ class Tour {
   const TourOptions& options_;
   const StopSignals& stop_;
   std::vector<std::string> shots_;
-  std::optional<XSession> session_;
+  std::unique_ptr<XSession> session_;  // on the heap, as tests/e2e holds it
   Process* window_manager_ = nullptr;  // the session's
   XWindow main_ = 0;
   Rect client_;
@@ -143,7 +144,8 @@ std::vector<std::string> Tour::Run() {
   fs::remove_all(options_.shots);
   fs::create_directories(options_.shots);
 
-  session_.emplace(kScreenWidth, kScreenHeight, [this] { stop_.ThrowIfStopped(); });
+  session_ =
+      std::make_unique<XSession>(kScreenWidth, kScreenHeight, [this] { stop_.ThrowIfStopped(); });
   session_->PictureFailuresIn((fs::path(options_.shots) / "failed.png").string());
   XDriver& x = session_->X();
   StartWindowManager();
